@@ -1,0 +1,5 @@
+#include "art/emblem.h"
+// Placeholder so the reader links while this part is being written; replaced by the real one.
+namespace qv {
+void DrawFrameEmblem() {}
+}  // namespace qv

@@ -1,0 +1,8 @@
+// The tilted open book of the index page.
+#pragma once
+
+namespace qv {
+
+void DrawIndexBook();
+
+}  // namespace qv
