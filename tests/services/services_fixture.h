@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "shell/machine.h"
 #include "shell/screen_services.h"
+#include "shell/services_state.h"
 
 namespace qv::test {
 
