@@ -45,6 +45,29 @@ TEST(ReaderLoop, OtherKeysChangeAndRedrawNothing) {
   EXPECT_TRUE(TheDisplay().printed == printed);
 }
 
+// The frame outside the body, without the two number fields of row 23.
+std::vector<std::uint8_t> FramePixels() {
+  std::vector<std::uint8_t> frame;
+  for (int y = 0; y < 350; ++y) {
+    if (y >= 40 && y <= 306) continue;
+    for (int x = 0; x < 640; ++x) {
+      const bool number_cell = y >= 308 && y <= 321 && ((x >= 88 && x < 104) || (x >= 600 && x < 616));
+      frame.push_back(number_cell ? 0 : TheDisplay().Pixel(x, y));
+    }
+  }
+  return frame;
+}
+
+TEST(ReaderLoop, PageChangesLeaveTheFrameUntouched) {
+  ReaderSession first(std::string(kToIndex) + "A");
+  ASSERT_EQ(first.RunWholeReader(), RunEnd::kScriptUsedUp);
+  const std::vector<std::uint8_t> frame = FramePixels();
+
+  ReaderSession later(std::string(kToIndex) + "A-+-+");
+  ASSERT_EQ(later.RunWholeReader(), RunEnd::kScriptUsedUp);
+  EXPECT_TRUE(FramePixels() == frame);
+}
+
 TEST(ReaderLoop, IndexKeysOpenTheIndex) {
   // F5 arrives as 0 (ignored) and then "?".
   for (const std::string_view key : {"?", "/", "{F5}"}) {
