@@ -4,6 +4,8 @@
 #include "numbergrid/grid_state.h"
 #include "numbergrid/number_grid.h"
 #include "shell/issue_text.h"
+#include <ostream>
+
 #include "tests/reader/reader_session.h"
 
 namespace qv::testing {
@@ -63,6 +65,8 @@ struct SelectionCase {
   int white_cell;  // redrawn in white by the last move; 0 for none
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << "\"" << c.keys << "\""; }
+
 class NumberGridSelection : public NumberGrid,
                             public ::testing::WithParamInterface<SelectionCase> {};
 
@@ -103,6 +107,8 @@ struct EntryCase {
   std::string_view entry;  // typed after "S", ended by Enter
   int answer;              // 0: refused, the prompt comes back
 };
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << "\"" << c.entry << "\""; }
 
 class NumberGridEntry : public NumberGrid, public ::testing::WithParamInterface<EntryCase> {};
 

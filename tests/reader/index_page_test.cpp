@@ -1,4 +1,6 @@
 // The index page: what it shows, which keys choose, and the first-visit rule.
+#include <ostream>
+
 #include "tests/reader/reader_session.h"
 
 namespace qv::testing {
@@ -18,6 +20,8 @@ struct IndexKeyCase {
   int page;
   int quit;
 };
+
+void PrintTo(const IndexKeyCase& c, std::ostream* out) { *out << "\"" << c.keys << "\""; }
 
 class ReaderIndexKeys : public ::testing::TestWithParam<IndexKeyCase> {};
 

@@ -1,6 +1,8 @@
 // The whole reader on key scripts: title key, help key, the first index visit, then the loop.
 #include <vector>
 
+#include <ostream>
+
 #include "tests/reader/reader_session.h"
 
 namespace qv::testing {
@@ -13,6 +15,8 @@ struct LoopCase {
   std::string_view keys;  // after kToIndex
   int page;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << "\"" << c.keys << "\""; }
 
 class ReaderLoopPages : public ::testing::TestWithParam<LoopCase> {};
 
