@@ -1,11 +1,12 @@
 #include "platform/fonts.h"
 
-#include <array>
+#include "platform/font_tables.h"
 
-// Placeholder so the reader links while this part is being written; replaced by the real one.
 namespace qv {
-std::span<const std::uint8_t> GlyphRows(FontHeight height, std::uint8_t) {
-  static const std::array<std::uint8_t, 16> blank{};
-  return {blank.data(), static_cast<std::size_t>(height)};
+
+std::span<const std::uint8_t> GlyphRows(FontHeight height, std::uint8_t code) {
+  if (height == FontHeight::k14) return std::span(font_tables::kRows8x14).subspan(code * 14u, 14);
+  return std::span(font_tables::kRows8x16).subspan(code * 16u, 16);
 }
+
 }  // namespace qv
