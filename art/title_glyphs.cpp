@@ -9,7 +9,7 @@ namespace {
 // fill leaves the pen 4 px short of the next glyph's start corner (after U, also 2 px lower,
 // along the slant, where the rest of the word stands).
 constexpr TitleGlyph kSlantQ{"Q", "r32 d8 g14 f3 d3 l41 u8 e20",
-                             "bf2 bd4 r20 d4 g8 h8 l8 f12 l20 u4 e12 bh2 bu4",
+                             "bf2 bd4 r20 d4 g8 h6 l8 f10 l20 u4 e12 bh2 bu4",
                              "bf2 p4,10 bh2 br40"};
 constexpr TitleGlyph kSlantU{"U", "r8 g18 d4 r17 e22 r8 g28 l29 u8 e20", "",
                              "bf2 p4,10 bh2 br41 bg2"};
