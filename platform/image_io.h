@@ -17,15 +17,30 @@ struct RgbImage {
   bool operator==(const RgbImage&) const = default;
 };
 
+// What each pixel of the screen as shown holds, before the palette: a graphics screen's own
+// attributes, or the text screen drawn at 640x400 with the 8x16 font (foreground attribute on
+// glyph pixels, the background's low three bits elsewhere; blinking characters visible).
+struct AttributeImage {
+  int width_px = 0;
+  int height_px = 0;
+  std::vector<std::uint8_t> attributes;  // row by row, 0..15
+};
+AttributeImage ShownAttributes(const Display& display);
+
 // The screen as shown, palette applied: graphics screens at their size, the text screen at
 // 640x400 with the 8x16 font (blinking characters shown in their visible phase).
 RgbImage RenderShown(const Display& display);
 
 bool WritePng(const std::string& path, const RgbImage& image);
 std::optional<RgbImage> ReadPng(const std::string& path);
-// A graphics screen as binary PGM (P5, maxval 15), one byte per pixel holding the attribute.
+// The screen as binary PGM (P5, maxval 15), one byte per pixel holding the attribute (the
+// pixels of ShownAttributes, so the text screen comes out at 640x400).
 bool WritePixelsPgm(const std::string& path, const Display& display);
-// The text screen as 25 lines: 80 characters in UTF-8, a tab, 80 two-digit hex attributes.
+// The text screen as 25 lines: 80 characters in UTF-8, a tab, 80 two-digit hex attributes
+// (lower case; the cell's attribute byte, background * 16 + foreground). Code 0 is written as a
+// blank, as it shows. On a graphics screen: one line per text row of the screen with what was
+// printed there (blank where nothing was), each cell's attribute being 0 * 16 + the colour of
+// its glyph's pixels as they stand now (0 where the glyph has no ink).
 bool WriteCells(const std::string& path, const Display& display);
 
 }  // namespace qv

@@ -23,7 +23,7 @@ inline constexpr std::uint8_t kDown = 80;  // 'P'
 inline constexpr std::uint8_t kPgDn = 81;  // 'Q'
 inline constexpr std::uint8_t kIns = 82;   // 'R'
 inline constexpr std::uint8_t kDel = 83;   // 'S'
-// Alt+letter: the scan code of the letter's key (Alt+A 30, Alt+D 32, ...).
+// Alt+letter: the scan code of the letter's key (Alt+A 30, Alt+D 32, ...); either case; 0 for a non-letter.
 std::uint8_t AltLetter(char letter);
 }  // namespace scan
 

@@ -23,7 +23,16 @@ ReaderState& State();
 void ResetReaderState();
 
 // Start to end: title, help, index, reading loop, closing screen. Returns the exit code.
+// A user break, a closed window or a used-up key script unwinds it with ReaderStop.
 int RunReader();
+
+// The help screen on the reading screen: globe, advertisers' notice, white bar, key help.
+// Leaves the graphics viewport on the whole screen; does not wait for a key.
+void ShowHelpScreen();
+// The only main loop: runs until quitRequested is 1; every page change goes to DispatchPage.
+void RunReadingLoop();
+// The text-mode closing screen; hands it to the backend to keep on show. Returns exit code 0.
+int ShowClosingScreen();
 
 // Page frame and status line.
 void DrawPageFrame();

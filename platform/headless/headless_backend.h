@@ -22,7 +22,10 @@ struct ScriptedKey {
 // Script syntax: characters in order; {Name} a named key (Esc Enter Backspace Tab Up Down Left
 // Right Home End PgUp PgDn Ins Del F1..F12 Alt+A..Alt+Z Break Pause); {#N} the key with the single
 // character code N; "{{" a literal "{"; a "}" outside a name a literal "}". nullopt on a bad name.
+// Characters beyond ASCII are taken as UTF-8 and pressed as their code page 437 codes.
 std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view script);
+// The same, saying in `error` what is wrong with a script that does not parse.
+std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view script, std::string& error);
 
 class HeadlessBackend final : public Backend {
  public:
@@ -31,7 +34,8 @@ class HeadlessBackend final : public Backend {
   explicit HeadlessBackend(std::string_view script);
 
   // Each wait or poll with an empty buffer presses the next scripted key; with none left it
-  // throws ReaderStop{kScriptUsedUp}.
+  // throws ReaderStop{kScriptUsedUp}. A Break press sets keyboard.break_pending; a Pause press
+  // sets keyboard.paused, or clears it while paused. Nothing is paced, shown or sounded.
   void Step(const Display& display, Keyboard& keyboard) override;
   void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override;
   void Poll(const Display& display, Keyboard& keyboard) override;

@@ -1,0 +1,271 @@
+#include <cmath>
+#include <string_view>
+
+#include "art/flood_fill.h"
+#include "art/graphics.h"
+#include "art/macro_ref.h"
+#include "art/raster.h"
+#include "shell/machine.h"
+
+namespace qv {
+
+namespace {
+
+// "X" runs a referenced macro inside the current one; a reference can hold a macro that holds
+// a reference, so nesting is bounded like any other work area.
+constexpr int kMaxMacroNesting = 16;
+
+// pi/180 as the 32-bit real the turn angles are computed with.
+constexpr float kRadiansPerDegree = 0.0174532924F;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+long long FloorDiv256(long long value) { return value >= 0 ? value / 256 : -((-value + 255) / 256); }
+
+class MacroInterpreter {
+ public:
+  MacroInterpreter(std::string_view text, int depth) : text_(text), depth_(depth) {}
+
+  Outcome Run() {
+    for (;;) {
+      SkipBlanks();
+      if (AtEnd()) return Outcome::kOk;
+      const char letter = Upper(text_[pos_++]);
+      if (const Outcome outcome = Command(letter); outcome != Outcome::kOk) return outcome;
+    }
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  // After blanks: the end of the text or a letter means no number follows.
+  bool NoNumberFollows() {
+    SkipBlanks();
+    return AtEnd() || IsLetter(text_[pos_]);
+  }
+
+  // Signs, then "=" and a reference or up to four digits (a fifth only as the text's last
+  // character). No digits is 0. A ";" after the number is consumed, anything else is left.
+  Outcome ReadNumber(int& value) {
+    bool negative = false;
+    for (SkipBlanks(); !AtEnd() && (text_[pos_] == '+' || text_[pos_] == '-'); SkipBlanks()) {
+      if (text_[pos_] == '-') negative = !negative;
+      ++pos_;
+    }
+    long long magnitude = 0;
+    if (!AtEnd() && text_[pos_] == '=') {
+      ++pos_;
+      SkipBlanks();
+      MacroRefValue ref;
+      if (!ReadMacroRef(text_, pos_, ref)) return Outcome::kInvalidArgument;
+      if (const auto* integer = std::get_if<std::int16_t>(&ref)) {
+        magnitude = *integer;
+      } else if (const auto* real = std::get_if<double>(&ref)) {
+        const std::optional<int> rounded = RoundToInt16(*real);
+        if (!rounded) return Outcome::kOverflow;
+        magnitude = *rounded;
+      } else {
+        return Outcome::kInvalidArgument;
+      }
+    } else {
+      int digits = 0;
+      for (SkipBlanks(); !AtEnd() && IsDigit(text_[pos_]); SkipBlanks()) {
+        if (++digits > 4 && pos_ + 1 != text_.size()) return Outcome::kInvalidArgument;
+        magnitude = magnitude * 10 + (text_[pos_] - '0');
+        ++pos_;
+      }
+    }
+    SkipBlanks();
+    if (!AtEnd() && text_[pos_] == ';') ++pos_;
+    const long long signed_value = negative ? -magnitude : magnitude;
+    if (!FitsInt16(signed_value)) return Outcome::kOverflow;
+    value = static_cast<int>(signed_value);
+    return Outcome::kOk;
+  }
+
+  Outcome ReadCount(int& value) {
+    if (NoNumberFollows()) {
+      value = 1;
+      return Outcome::kOk;
+    }
+    return ReadNumber(value);
+  }
+
+  Outcome ReadRequired(int& value) {
+    if (NoNumberFollows()) return Outcome::kInvalidArgument;
+    return ReadNumber(value);
+  }
+
+  Outcome ReadPair(int& first, int& second) {
+    if (const Outcome outcome = ReadRequired(first); outcome != Outcome::kOk) return outcome;
+    SkipBlanks();
+    if (AtEnd() || text_[pos_] != ',') return Outcome::kInvalidArgument;
+    ++pos_;
+    return ReadRequired(second);
+  }
+
+  static void ClearPrefixes(GraphicsState& g) {
+    g.blind_pending = false;
+    g.keep_pen_pending = false;
+  }
+
+  // Draws from the pen to `target` unless blind, then moves the pen there unless keep-pen.
+  static void FinishMove(int target_x, int target_y, std::uint8_t fraction_x, std::uint8_t fraction_y) {
+    GraphicsState& g = Graphics();
+    if (!g.blind_pending) {
+      ClippedRaster raster;
+      DrawSegment(raster, g.pen_x, g.pen_y, target_x, target_y, g.current_colour);
+    }
+    if (!g.keep_pen_pending) {
+      g.pen_x = target_x;
+      g.pen_y = target_y;
+      g.pen_fraction_x = fraction_x;
+      g.pen_fraction_y = fraction_y;
+    }
+    ClearPrefixes(g);
+  }
+
+  // A relative move: scaled, turned, with the sub-pixel pen carried along.
+  static Outcome Move(long long dx, long long dy) {
+    GraphicsState& g = Graphics();
+    if (g.macro_scale != 0) {
+      dx = dx * g.macro_scale / 4;  // truncates toward zero
+      dy = dy * g.macro_scale / 4;
+    }
+    long long step_x_256 = dx * 256;
+    long long step_y_256 = dy * 256;
+    if (g.macro_rotation) {
+      const MacroRotation& turn = *g.macro_rotation;
+      const float fx = static_cast<float>(dx);
+      const float fy = static_cast<float>(dy);
+      // One operation per statement: every intermediate is a 32-bit real, never fused.
+      const float x_along = fx * turn.cos_theta;
+      const float x_across = fy * turn.sin_over_aspect;
+      const float x_turned = x_along + x_across;
+      const float y_along = fy * turn.cos_theta;
+      const float y_across = fx * turn.minus_sin_times_aspect;
+      const float y_turned = y_along + y_across;
+      step_x_256 = static_cast<long long>(std::nearbyint(x_turned * 256.0F));
+      step_y_256 = static_cast<long long>(std::nearbyint(y_turned * 256.0F));
+    }
+    const long long at_x_256 = static_cast<long long>(g.pen_x) * 256 + g.pen_fraction_x + step_x_256;
+    const long long at_y_256 = static_cast<long long>(g.pen_y) * 256 + g.pen_fraction_y + step_y_256;
+    const long long target_x = FloorDiv256(at_x_256);
+    const long long target_y = FloorDiv256(at_y_256);
+    if (!FitsInt16(target_x) || !FitsInt16(target_y)) return Outcome::kOverflow;
+    FinishMove(static_cast<int>(target_x), static_cast<int>(target_y),
+               static_cast<std::uint8_t>(at_x_256 - target_x * 256),
+               static_cast<std::uint8_t>(at_y_256 - target_y * 256));
+    return Outcome::kOk;
+  }
+
+  static void TurnTo(int degrees) {
+    const float theta = static_cast<float>(degrees) * kRadiansPerDegree;
+    const float cosine = std::cos(theta);
+    const float sine = std::sin(theta);
+    const float v = static_cast<float>(ScreenAspect(TheDisplay().screen));
+    const float minus_sine = -sine;
+    Graphics().macro_rotation = MacroRotation{cosine, minus_sine * v, sine / v};
+  }
+
+  Outcome Command(char letter) {
+    GraphicsState& g = Graphics();
+    int n = 0;
+    switch (letter) {
+      case 'U': case 'D': case 'L': case 'R': case 'E': case 'F': case 'G': case 'H': {
+        if (const Outcome outcome = ReadCount(n); outcome != Outcome::kOk) return outcome;
+        const long long count = n;
+        switch (letter) {
+          case 'U': return Move(0, -count);
+          case 'D': return Move(0, count);
+          case 'L': return Move(-count, 0);
+          case 'R': return Move(count, 0);
+          case 'E': return Move(count, -count);
+          case 'F': return Move(count, count);
+          case 'G': return Move(-count, count);
+          default: return Move(-count, -count);
+        }
+      }
+      case 'B':
+        g.blind_pending = true;
+        return Outcome::kOk;
+      case 'N':
+        g.keep_pen_pending = true;
+        return Outcome::kOk;
+      case 'C':
+        if (const Outcome outcome = ReadRequired(n); outcome != Outcome::kOk) return outcome;
+        g.current_colour = ColourAttribute(n);
+        return Outcome::kOk;
+      case 'S':
+        if (const Outcome outcome = ReadRequired(n); outcome != Outcome::kOk) return outcome;
+        if (n < 1 || n > 255) return Outcome::kInvalidArgument;
+        g.macro_scale = static_cast<std::uint8_t>(n);
+        return Outcome::kOk;
+      case 'T': {
+        SkipBlanks();
+        if (AtEnd() || Upper(text_[pos_]) != 'A') return Outcome::kInvalidArgument;
+        ++pos_;
+        SkipBlanks();
+        if (AtEnd()) return Outcome::kInvalidArgument;
+        if (const Outcome outcome = ReadNumber(n); outcome != Outcome::kOk) return outcome;
+        if (n < -360 || n > 360) return Outcome::kInvalidArgument;
+        TurnTo(n < 0 ? n + 360 : n);
+        return Outcome::kOk;
+      }
+      case 'A':
+        if (const Outcome outcome = ReadRequired(n); outcome != Outcome::kOk) return outcome;
+        if (n < 0 || n > 3) return Outcome::kInvalidArgument;
+        TurnTo(n * 90);
+        return Outcome::kOk;
+      case 'P': {
+        int border = 0;
+        if (const Outcome outcome = ReadPair(n, border); outcome != Outcome::kOk) return outcome;
+        g.current_colour = ColourAttribute(n);
+        return FillFrom(g.pen_x, g.pen_y, ColourAttribute(n), ColourAttribute(border));
+      }
+      case 'M': {
+        SkipBlanks();
+        const bool relative = !AtEnd() && (text_[pos_] == '+' || text_[pos_] == '-');
+        int y = 0;
+        if (const Outcome outcome = ReadPair(n, y); outcome != Outcome::kOk) return outcome;
+        if (relative) return Move(n, y);
+        // Absolute screen pixels, neither scaled nor turned.
+        FinishMove(n, y, 128, 128);
+        return Outcome::kOk;
+      }
+      case 'X': {
+        SkipBlanks();
+        MacroRefValue ref;
+        if (!ReadMacroRef(text_, pos_, ref)) return Outcome::kInvalidArgument;
+        const auto* macro = std::get_if<std::string_view>(&ref);
+        if (macro == nullptr) return Outcome::kInvalidArgument;
+        if (depth_ + 1 > kMaxMacroNesting) return Outcome::kOutOfMemory;
+        return MacroInterpreter(*macro, depth_ + 1).Run();
+      }
+      default:
+        return Outcome::kInvalidArgument;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int depth_;
+};
+
+}  // namespace
+
+Outcome RunDrawMacro(std::string_view macro) {
+  CheckBetweenSteps();
+  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  GraphicsState& g = Graphics();
+  g.blind_pending = false;
+  g.keep_pen_pending = false;
+  return MacroInterpreter(macro, 0).Run();
+}
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+// The closing screen in text mode: shading, an empty box, the contact block and closing lines.
+#include <string>
+
+#include "shell/machine.h"
+#include "shell/print_at.h"
+#include "shell/issue_text.h"
+#include "shell/reader_state.h"
+
+namespace qv {
+namespace {
+
+constexpr int kGreen = 2;
+constexpr int kRed = 4;
+constexpr int kLightGrey = 7;
+constexpr int kBlue = 9;  // the text screen shows background 9 as 1, blue
+constexpr int kLightRed = 12;
+constexpr int kWhite = 15;
+
+constexpr char kShade = '\xB2';        // "▓"
+constexpr char kDoubleBar = '\xCD';    // "═"
+constexpr char kDoubleUpright = '\xBA';  // "║"
+
+constexpr int kBoxColumn = 20;
+constexpr int kBoxInside = 38;
+
+}  // namespace
+
+int ShowClosingScreen() {
+  SetScreenMode(Screen::kText);
+  SetTextColour(kGreen, kRed);
+  const std::string shading(80, kShade);
+  for (int row = 1; row <= 24; ++row) PrintAt(row, 1, shading);  // row 25 stays blank
+
+  SetTextColour(kLightGrey, kRed);
+  const std::string bar(kBoxInside, kDoubleBar);
+  PrintAt(5, kBoxColumn, " \xC9" + bar + "\xBB ", LineEnd::kYes);
+  const std::string side = std::string(" ") + kDoubleUpright + std::string(kBoxInside, ' ') +
+                           kDoubleUpright + " ";
+  for (int row = 6; row <= 13; ++row) PrintAt(row, kBoxColumn, side, LineEnd::kYes);
+  PrintAt(14, kBoxColumn, " \xC8" + bar + "\xBC ");
+
+  SetTextColour(kLightRed, kBlue);
+  for (std::size_t i = 0; i < 6; ++i) {
+    PrintIssueLineAt("closing_contact", i, 7 + static_cast<int>(i), 24, LineEnd::kYes);
+  }
+
+  SetTextColour(kWhite, kBlue);
+  const auto& closing = IssueLines("closing_lines");
+  if (!closing.empty() && SetTextCursor(16, 10) == Outcome::kOk) {
+    // The invitation goes out in two pieces, 38 and 24 characters, then the line end.
+    const std::string_view invitation = closing[0];
+    PrintText(invitation.substr(0, 38));
+    PrintText(invitation.substr(std::min<std::size_t>(38, invitation.size())), LineEnd::kYes);
+  }
+  PrintIssueLineAt("closing_lines", 1, 17, 23, LineEnd::kYes);
+  PrintIssueLineAt("closing_lines", 2, 18, 16, LineEnd::kYes);
+
+  SetTextCursor(24, 1);
+  TheBackend().ShowFinalScreen(TheDisplay());
+  return 0;
+}
+
+}  // namespace qv

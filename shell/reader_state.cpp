@@ -1,0 +1,12 @@
+#include "shell/reader_state.h"
+
+namespace qv {
+
+ReaderState& State() {
+  static ReaderState state;
+  return state;
+}
+
+void ResetReaderState() { State() = ReaderState{}; }
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// The check between two steps of the reader: a closed window or a user break ends the
+// program, Pause halts it until pressed again.
+#include "shell/machine.h"
+#include "shell/screen_services.h"
+#include "shell/services_state.h"
+
+namespace qv {
+
+void CheckBetweenSteps() {
+  Display& display = TheDisplay();
+  Keyboard& keyboard = TheKeyboard();
+  Backend& backend = TheBackend();
+  backend.Step(display, keyboard);
+  for (;;) {
+    if (keyboard.close_requested) throw ReaderStop{ReaderStop::Kind::kExited, 0};
+    if (keyboard.break_pending) {
+      keyboard.break_pending = false;
+      keyboard.Clear();
+      PrintCharacters("*Break*");
+      PrintLineEnd();
+      backend.ShowFinalScreen(display);
+      throw ReaderStop{ReaderStop::Kind::kExited, kBreakExitCode};
+    }
+    if (!keyboard.paused) return;
+    backend.WaitWhilePaused(display, keyboard);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+// The services driven by the headless backend's key scripts, as the snapshot tool drives them.
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/machine.h"
+#include "shell/screen_services.h"
+
+namespace qv {
+namespace {
+
+TEST(HeadlessSession, ScriptedKeysArriveAsTheReaderReadsThem) {
+  HeadlessBackend backend("{Del}a{F5}");
+  StartSession(backend);
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(ReadKey(), 'S');
+  WaitKeyPress();  // presses "a" and leaves it
+  EXPECT_EQ(PollKey(), "a");
+  EXPECT_EQ(PollKey(), std::string("\0?", 2));
+  EXPECT_THROW(ReadKey(), ReaderStop);
+}
+
+TEST(HeadlessSession, WaitKeyPressNeedsANewKey) {
+  HeadlessBackend backend("xy");
+  StartSession(backend);
+  TheKeyboard().PressCharacter('w');
+  WaitKeyPress();
+  EXPECT_EQ(ReadKey(), 'w');
+  EXPECT_EQ(ReadKey(), 'x');
+  EXPECT_EQ(ReadKey(), 'y');
+}
+
+TEST(HeadlessSession, EntryWithRedoFromStart) {
+  HeadlessBackend backend("1,2{Enter}3{Enter}");
+  StartSession(backend);
+  SetScreenMode(Screen::kEga350);
+  SetTextCursor(17, 67);
+  EXPECT_EQ(ReadEntry(), "3");
+  EXPECT_EQ(GetTextCursor(), (TextPosition{21, 1}));
+}
+
+TEST(HeadlessSession, UserBreakEndsWithBreakMessage) {
+  HeadlessBackend backend("ab{Break}c");
+  StartSession(backend);
+  SetScreenMode(Screen::kEga350);
+  int exit_code = -1;
+  try {
+    for (;;) PrintText(std::string(1, static_cast<char>(ReadKey())));
+  } catch (const ReaderStop& stop) {
+    EXPECT_EQ(stop.kind, ReaderStop::Kind::kExited);
+    exit_code = stop.exit_code;
+  }
+  EXPECT_EQ(exit_code, kBreakExitCode);
+  const auto& printed = TheDisplay().printed;
+  EXPECT_EQ(std::string(printed.begin(), printed.begin() + 9), "ab*Break*");
+  EXPECT_TRUE(TheKeyboard().buffer.empty());
+}
+
+}  // namespace
+}  // namespace qv

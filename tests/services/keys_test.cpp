@@ -1,0 +1,65 @@
+#include "services_fixture.h"
+
+namespace qv::test {
+namespace {
+
+using KeysTest = ServicesTest;
+
+const std::string kDelete("\0S", 2);
+const std::string kDown("\0P", 2);
+
+TEST_F(KeysTest, ReadKeySplitsAKeyWithoutCharacterCode) {
+  backend.Script({Keys(kDelete), Keys("x")});
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(ReadKey(), 'S');
+  EXPECT_EQ(ReadKey(), 'x');
+  EXPECT_EQ(backend.waits.size(), 2U);  // the scan code was already waiting
+}
+
+TEST_F(KeysTest, PollKeyTakesBothCharactersOrNothing) {
+  EXPECT_EQ(PollKey(), "");
+  backend.Script({Keys(kDown), Keys("a")});
+  EXPECT_EQ(PollKey(), kDown);
+  EXPECT_EQ(PollKey(), "a");
+  EXPECT_EQ(PollKey(), "");
+}
+
+TEST_F(KeysTest, PollKeyAfterReadKeyTookTheZeroGetsTheScanCode) {
+  backend.Script({Keys(kDelete)});
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(PollKey(), "S");
+}
+
+TEST_F(KeysTest, WaitKeyPressLeavesTheKeyToBeRead) {
+  backend.Script({Keys("q")});
+  WaitKeyPress();
+  ASSERT_EQ(backend.waits, std::vector<WaitKind>{WaitKind::kWaitKeyPress});
+  EXPECT_EQ(ReadKey(), 'q');
+}
+
+TEST_F(KeysTest, KeysTypedBeforeWaitKeyPressDoNotEndIt) {
+  TheKeyboard().PressCharacter('a');
+  backend.Script({Keys("b")});
+  WaitKeyPress();
+  EXPECT_EQ(backend.waits.size(), 1U);
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_EQ(ReadKey(), 'b');
+}
+
+TEST_F(KeysTest, ToUpperKeyOnlyChangesAToZ) {
+  EXPECT_EQ(ToUpperKey(std::string_view("az{`@Z1\x84 ")), "AZ{`@Z1\x84 ");
+  EXPECT_EQ(ToUpperKey(Key{'q'}), 'Q');
+  EXPECT_EQ(ToUpperKey(Key{0}), 0);
+}
+
+TEST_F(KeysTest, ScriptUsedUpStopsAWait) {
+  try {
+    ReadKey();
+    FAIL() << "ReadKey returned without a key";
+  } catch (const ReaderStop& stop) {
+    EXPECT_EQ(stop.kind, ReaderStop::Kind::kScriptUsedUp);
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,96 @@
+// A session on a scripted backend for the services' tests: each wait or poll with nothing to
+// read takes the next scripted event (characters typed, a break, Pause, a window close).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "shell/machine.h"
+#include "shell/screen_services.h"
+#include "shell/services_state.h"
+
+namespace qv::test {
+
+struct Event {
+  enum class Kind { kKeys, kBreak, kPause, kClose };
+  Kind kind = Kind::kKeys;
+  std::string keys;  // one key: a character, or 0 and a scan code
+};
+
+inline Event Keys(std::string_view keys) { return {Event::Kind::kKeys, std::string(keys)}; }
+inline Event Break() { return {Event::Kind::kBreak, {}}; }
+
+class ScriptBackend final : public Backend {
+ public:
+  void Script(std::vector<Event> events) { events_.assign(events.begin(), events.end()); }
+  void TypeEach(std::string_view characters) {
+    for (char c : characters) events_.push_back(Keys(std::string(1, c)));
+  }
+
+  void Step(const Display&, Keyboard&) override { ++steps; }
+  void WaitForKey(const Display&, Keyboard& keyboard, WaitKind kind) override {
+    waits.push_back(kind);
+    if (events_.empty()) throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0};
+    Deliver(keyboard);
+  }
+  void Poll(const Display&, Keyboard& keyboard) override {
+    ++polls;
+    if (!events_.empty()) Deliver(keyboard);
+  }
+  void WaitWhilePaused(const Display&, Keyboard& keyboard) override {
+    ++paused_waits;
+    keyboard.paused = false;
+  }
+  void PaceDrawing(const Display&, Keyboard&, int) override {}
+  void Bell() override { ++bells; }
+  double SecondsSinceMidnight() override { return 0; }
+  void ShowFinalScreen(const Display&) override { ++final_screens; }
+
+  int steps = 0;
+  int polls = 0;
+  int paused_waits = 0;
+  int bells = 0;
+  int final_screens = 0;
+  std::vector<WaitKind> waits;
+
+ private:
+  void Deliver(Keyboard& keyboard) {
+    const Event event = events_.front();
+    events_.pop_front();
+    switch (event.kind) {
+      case Event::Kind::kKeys:
+        for (char c : event.keys) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
+        break;
+      case Event::Kind::kBreak: keyboard.break_pending = true; break;
+      case Event::Kind::kPause: keyboard.paused = true; break;
+      case Event::Kind::kClose: keyboard.close_requested = true; break;
+    }
+  }
+
+  std::deque<Event> events_;
+};
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartSession(backend); }
+
+  // The text the services last printed into `count` cells from (row, column), 0 shown as '.'.
+  static std::string PrintedAt(int row, int column, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      const std::uint8_t code = TheDisplay().printed[(row - 1) * kTextColumns + column - 1 + i];
+      text.push_back(code == 0 ? '.' : static_cast<char>(code));
+    }
+    return text;
+  }
+  static int Pixel(int x, int y) { return TheDisplay().Pixel(x, y); }
+
+  ScriptBackend backend;
+};
+
+}  // namespace qv::test

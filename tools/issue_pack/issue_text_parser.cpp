@@ -1,0 +1,201 @@
+#include "tools/issue_pack/issue_text_parser.h"
+
+#include <optional>
+
+#include "platform/cp437.h"
+
+namespace qv {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsBlankLine(std::string_view line) {
+  for (const char c : line) {
+    if (!IsBlank(c)) return false;
+  }
+  return true;
+}
+
+bool IsCommentLine(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && line[first] == '#';
+}
+
+// Splits the text into lines; a line end is LF, with a CR before it dropped, so files saved
+// with either convention read alike.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    auto line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The code point of one UTF-8 sequence of `size` bytes; nullopt when it is malformed, overlong
+// or a surrogate.
+std::optional<char32_t> DecodeOne(std::string_view seq) {
+  const auto lead = static_cast<unsigned char>(seq[0]);
+  char32_t c = seq.size() == 1 ? lead : lead & (0x7F >> seq.size());
+  for (std::size_t i = 1; i < seq.size(); ++i) {
+    const auto next = static_cast<unsigned char>(seq[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kMinimum[seq.size()] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  return c;
+}
+
+std::string HexCodePoint(char32_t c) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex = "U+";
+  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) hex += kDigits[(c >> shift) & 0xF];
+  return hex;
+}
+
+// nullopt when every character of `utf8` is a printable code page 437 glyph; otherwise why not.
+std::optional<std::string> CheckGlyphs(std::string_view utf8) {
+  std::size_t pos = 0;
+  std::size_t column = 1;
+  while (pos < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    const std::size_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const auto where = " (character " + std::to_string(column) + ")";
+    if (size == 0 || pos + size > utf8.size()) return "malformed UTF-8" + where;
+    const auto code_point = DecodeOne(utf8.substr(pos, size));
+    if (!code_point) return "malformed UTF-8" + where;
+    if (*code_point < 0x20 || *code_point == 0x7F) {
+      return "control character " + std::to_string(*code_point) + " is not allowed" + where;
+    }
+    if (!UnicodeToCp437(*code_point)) return HexCodePoint(*code_point) + " has no code page 437 glyph" + where;
+    pos += size;
+    ++column;
+  }
+  return std::nullopt;
+}
+
+// Replaces `{name}` by the fact and `{{` by "{"; nullopt and `error` set when malformed.
+std::optional<std::string> SubstituteFacts(std::string_view body, const IssueFacts& facts,
+                                           std::string& error) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < body.size()) {
+    const char c = body[pos];
+    if (c != '{') {
+      out += c;
+      ++pos;
+      continue;
+    }
+    if (pos + 1 < body.size() && body[pos + 1] == '{') {
+      out += '{';
+      pos += 2;
+      continue;
+    }
+    const auto close = body.find('}', pos + 1);
+    if (close == std::string_view::npos) {
+      error = "\"{\" without \"}\" (write \"{{\" for a literal brace)";
+      return std::nullopt;
+    }
+    const auto name = body.substr(pos + 1, close - pos - 1);
+    bool valid = !name.empty();
+    for (const char n : name) valid = valid && IsNameChar(n);
+    if (!valid) {
+      error = "malformed fact reference \"{" + std::string(name) +
+              "}\" (write \"{{\" for a literal brace)";
+      return std::nullopt;
+    }
+    const auto fact = facts.find(name);
+    if (fact == facts.end()) {
+      error = "unknown fact \"" + std::string(name) + "\"";
+      return std::nullopt;
+    }
+    out += fact->second;
+    pos = close + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string IssueTextError::Describe() const {
+  return file + ":" + std::to_string(line) + ": " + message;
+}
+
+bool IsIssueRoleName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  }
+  return true;
+}
+
+std::variant<IssueFacts, IssueTextError> ParseIssueFacts(std::string_view text,
+                                                         std::string_view file) {
+  IssueFacts facts;
+  const auto lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto line = lines[i];
+    const auto fail = [&](std::string message) {
+      return IssueTextError{std::string(file), i + 1, std::move(message)};
+    };
+    if (IsBlankLine(line) || IsCommentLine(line)) continue;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return fail("expected \"name = value\"");
+    auto name = line.substr(0, equals);
+    while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+    bool valid = !name.empty();
+    for (const char c : name) valid = valid && IsNameChar(c);
+    if (!valid) {
+      return fail("fact name \"" + std::string(name) + "\" must be letters, digits and \"_\"");
+    }
+    auto value = line.substr(equals + 1);
+    while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+    if (const auto bad = CheckGlyphs(value)) return fail("fact \"" + std::string(name) + "\": " + *bad);
+    if (!facts.emplace(std::string(name), std::string(value)).second) {
+      return fail("fact \"" + std::string(name) + "\" is defined twice");
+    }
+  }
+  return facts;
+}
+
+std::variant<std::vector<std::string>, IssueTextError> ParseIssueText(std::string_view text,
+                                                                      std::string_view file,
+                                                                      const IssueFacts& facts) {
+  std::vector<std::string> shown;
+  const auto lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto line = lines[i];
+    const auto fail = [&](std::string message) {
+      return IssueTextError{std::string(file), i + 1, std::move(message)};
+    };
+    if (IsBlankLine(line) || IsCommentLine(line)) continue;
+    if (line.size() < 2 || line.front() != '|' || line.back() != '|') {
+      return fail("a text line is written between bars: |text|");
+    }
+    // Checked before substitution so that a reported position is the one in the file; the
+    // facts were checked when they were read.
+    const auto body = line.substr(1, line.size() - 2);
+    if (const auto bad = CheckGlyphs(body)) return fail(*bad);
+    std::string error;
+    const auto substituted = SubstituteFacts(body, facts, error);
+    if (!substituted) return fail(error);
+    auto converted = Utf8ToCp437(*substituted);
+    if (!converted) return fail("a fact used here has a character without a code page 437 glyph");
+    shown.push_back(std::move(*converted));
+  }
+  return shown;
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+// Reading the issue's text files: the facts (issue/facts.txt) and the lines of one text role
+// (issue/text/<role>.txt). Used by the build step that packs the texts into the reader.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// Where and why an issue text file is malformed; `line` counts from 1.
+struct IssueTextError {
+  std::string file;
+  std::size_t line = 0;
+  std::string message;
+
+  // "file:line: message", the form compilers use, so editors can jump to it.
+  std::string Describe() const;
+};
+
+// Fact name -> value, the value in UTF-8 exactly as written (already checked to have code
+// page 437 glyphs only).
+using IssueFacts = std::map<std::string, std::string, std::less<>>;
+
+// Lines `name = value`; the value starts after the blanks that follow "=" and runs to the end of
+// the line. Lines whose first non-blank is "#" and blank lines are skipped. A name is letters,
+// digits and "_"; each name may be defined once.
+std::variant<IssueFacts, IssueTextError> ParseIssueFacts(std::string_view text,
+                                                         std::string_view file);
+
+// One shown line per `|text|` file line, returned in code page 437. Inside the bars `{name}` is
+// replaced by the fact's value and `{{` stands for "{"; a lone "}" is itself. Comment lines and
+// blank lines are skipped. Control characters, characters without a code page 437 glyph,
+// malformed UTF-8 and unknown facts are errors.
+std::variant<std::vector<std::string>, IssueTextError> ParseIssueText(std::string_view text,
+                                                                      std::string_view file,
+                                                                      const IssueFacts& facts);
+
+// A role's name is its file name without ".txt": lower-case letters, digits and "_".
+bool IsIssueRoleName(std::string_view name);
+
+}  // namespace qv
