@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -34,11 +35,6 @@ std::int16_t DrawFanColour(float r) {
     const auto colour = static_cast<std::int16_t>(std::nearbyint(scaled));
     if (PanelColourAllowed(colour)) return colour;
   }
-}
-
-void PrintAt(int row, int column, const std::string& text, LineEnd line_end) {
-  SetTextCursor(row, column);
-  PrintText(text, line_end);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/issue_text.h"
 #include "shell/machine.h"
 #include "shell/reader_state.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -40,11 +41,6 @@ constexpr int kVerticalCaptionColumn = 79;
 void ClearBodyBlue() {
   SetViewport(0, 40, 639, 306, kBodyBackground);
   ClearViewport();
-}
-
-void PrintAt(int row, int column, const std::string& text, LineEnd line_end) {
-  SetTextCursor(row, column);
-  PrintText(text, line_end);
 }
 
 // A colour 1..15, each equally likely: a draw of 0 or 16..20 is thrown away.

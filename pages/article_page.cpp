@@ -6,6 +6,7 @@
 #include "pages/file_notice.h"
 #include "shell/issue_text.h"
 #include "shell/reader_state.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -52,14 +53,13 @@ const ArticlePageRow& ArticlePageRowFor(int page) {
 void DrawAdPanel() {
   const std::string shading(kPanelWidth, kShade);
   for (int row = kPanelTopRow; row <= kPanelBottomRow; ++row) {
-    SetTextCursor(row, kPanelLeftColumn);
-    PrintText(shading);
+    PrintAt(row, kPanelLeftColumn, shading);
   }
   // Each text line covers the shading under it; the shading stays as a frame around them.
   for (int row = kPanelTopRow + 1; row < kPanelBottomRow; ++row) {
-    SetTextCursor(row, kPanelTextColumn);
-    PrintText(IssueLine("article_ad_panel", static_cast<std::size_t>(row - kPanelTopRow - 1)),
-              LineEnd::kYes);
+    PrintAt(row, kPanelTextColumn,
+            IssueLine("article_ad_panel", static_cast<std::size_t>(row - kPanelTopRow - 1)),
+            LineEnd::kYes);
   }
   SetTextColour(kTextColour);
 }
@@ -90,9 +90,8 @@ void ArticlePage(const ArticlePageRow& row) {
   // The notice stands where the text would have continued: row 4 when nothing could be read.
   if (!readable) PrintText(FileNotice(row.file_name), LineEnd::kYes);
 
-  SetTextCursor(kClosingRow, kClosingColumn);
   SetTextColour(kClosingColour);
-  PrintText(row.closing_word, LineEnd::kYes);
+  PrintAt(kClosingRow, kClosingColumn, row.closing_word, LineEnd::kYes);
 }
 
 }  // namespace qv

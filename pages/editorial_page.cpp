@@ -5,6 +5,7 @@
 #include "pages/page_entry.h"
 #include "pages/qvp_picture.h"
 #include "shell/issue_text.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -15,8 +16,7 @@ void EditorialPage() {
   DrawQvpPicture();
 
   SetTextColour(13);  // light magenta
-  SetTextCursor(4, 2);
-  PrintText("EDITORIAL: ");
+  PrintAt(4, 2, "EDITORIAL: ");
 
   constexpr std::size_t kEditorialLines = 18;
   SetTextColour(14);

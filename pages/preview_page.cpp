@@ -5,6 +5,7 @@
 #include "pages/notice_pages.h"
 #include "pages/page_entry.h"
 #include "shell/issue_text.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -23,10 +24,6 @@ constexpr char kBottomRight = '\xD9';
 constexpr char kHorizontal = '\xC4';
 constexpr char kVertical = '\xB3';
 
-void PrintAt(int row, const std::string& text) {
-  SetTextCursor(row, kBoxColumn);
-  PrintText(text, LineEnd::kYes);
-}
 
 }  // namespace
 
@@ -36,14 +33,14 @@ void PreviewPage() {
 
   const std::string edge(kBoxInnerWidth, kHorizontal);
   int row = kBoxTopRow;
-  PrintAt(row++, kTopLeft + edge + kTopRight);
+  PrintAt(row++, kBoxColumn, kTopLeft + edge + kTopRight, LineEnd::kYes);
   for (std::size_t i = 0; i < kPreviewLines; ++i) {
     std::string text = IssueLine("preview_box", i);
     if (text.size() < kBoxInnerWidth) text.append(kBoxInnerWidth - text.size(), ' ');
-    PrintAt(row++, kVertical + text + kVertical);
+    PrintAt(row++, kBoxColumn, kVertical + text + kVertical, LineEnd::kYes);
   }
-  PrintAt(row++, kBottomLeft + edge + kBottomRight);
-  PrintAt(row, IssueLine("preview_announcement", 0));
+  PrintAt(row++, kBoxColumn, kBottomLeft + edge + kBottomRight, LineEnd::kYes);
+  PrintAt(row, kBoxColumn, IssueLine("preview_announcement", 0), LineEnd::kYes);
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include "art/graphics.h"
 #include "pages/file_notice.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -40,8 +41,7 @@ void ShowMissingPictureNotice() {
   const std::string lines[] = {"Picture file", kPictureFileName, "could not be", "read."};
   int row = kFirstRow;
   for (const std::string& line : lines) {
-    SetTextCursor(row++, kColumn);
-    PrintText(line);
+    PrintAt(row++, kColumn, line);
   }
 }
 

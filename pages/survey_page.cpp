@@ -6,6 +6,7 @@
 #include "pages/notice_pages.h"
 #include "pages/page_entry.h"
 #include "shell/issue_text.h"
+#include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
@@ -59,8 +60,8 @@ void SurveyPage() {
 
   SetTextColour(14);
   for (std::size_t i = 0; i < kSurveyPlacements.size(); ++i) {
-    SetTextCursor(kSurveyPlacements[i].row, kSurveyPlacements[i].column);
-    PrintText(IssueLine("survey", i), LineEnd::kYes);
+    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine("survey", i),
+            LineEnd::kYes);
   }
   ResetWindow();
 }
