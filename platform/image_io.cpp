@@ -15,14 +15,15 @@ namespace {
 
 constexpr int kCellWidthPx = 8;
 
-void DrawTextScreen(const Display& display, AttributeImage& image) {
+void DrawTextScreen(const Display& display, BlinkPhase phase, AttributeImage& image) {
   constexpr int kCellHeightPx = 16;
   for (int row = 0; row < 25; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = display.cells[static_cast<std::size_t>(row) * kTextColumns + column];
       const std::uint8_t foreground = cell.attribute & 0x0F;        // bit 7 blinks: shown visible
       const std::uint8_t background = (cell.attribute >> 4) & 0x07;  // only three bits show
-      const auto glyph = GlyphRows(FontHeight::k16, cell.character);
+      const bool hidden = phase == BlinkPhase::kHidden && (cell.attribute & 0x80);
+      const auto glyph = GlyphRows(FontHeight::k16, hidden ? std::uint8_t{' '} : cell.character);
       for (int y = 0; y < kCellHeightPx; ++y) {
         std::uint8_t* out = &image.attributes[static_cast<std::size_t>(row * kCellHeightPx + y) * image.width_px +
                                               column * kCellWidthPx];
@@ -50,7 +51,7 @@ std::uint8_t GlyphColour(const Display& display, int row, int column, std::uint8
 
 }  // namespace
 
-AttributeImage ShownAttributes(const Display& display) {
+AttributeImage ShownAttributes(const Display& display, BlinkPhase phase) {
   AttributeImage image;
   image.width_px = display.width_px();
   image.height_px = display.height_px();
@@ -61,9 +62,17 @@ AttributeImage ShownAttributes(const Display& display) {
     for (auto& attribute : image.attributes) attribute &= 0x0F;
   } else {
     image.attributes.assign(size, 0);
-    DrawTextScreen(display, image);
+    DrawTextScreen(display, phase, image);
   }
   return image;
+}
+
+bool HasBlinkingCells(const Display& display) {
+  if (display.graphics()) return false;
+  for (int i = 0; i < kTextColumns * 25; ++i) {
+    if (display.cells[i].attribute & 0x80) return true;
+  }
+  return false;
 }
 
 RgbImage RenderShown(const Display& display) {

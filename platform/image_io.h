@@ -25,7 +25,11 @@ struct AttributeImage {
   int height_px = 0;
   std::vector<std::uint8_t> attributes;  // row by row, 0..15
 };
-AttributeImage ShownAttributes(const Display& display);
+// A window makes characters blink by showing the hidden phase (background only) in turn.
+enum class BlinkPhase : std::uint8_t { kVisible, kHidden };
+AttributeImage ShownAttributes(const Display& display, BlinkPhase phase = BlinkPhase::kVisible);
+// Whether any cell of the text screen blinks (only the text screen has blinking cells).
+bool HasBlinkingCells(const Display& display);
 
 // The screen as shown, palette applied: graphics screens at their size, the text screen at
 // 640x400 with the 8x16 font (blinking characters shown in their visible phase).

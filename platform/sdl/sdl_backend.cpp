@@ -1,0 +1,383 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/sdl/bell_tone.h"
+#include "platform/sdl/view_layout.h"
+#include "platform/terminal_text.h"
+
+namespace qv::sdl {
+namespace {
+
+constexpr char kTitle[] = "The Quorvane";
+constexpr std::uint64_t kPumpInterval_ms = 4;
+constexpr std::uint64_t kFrameInterval_ms = 16;
+constexpr std::uint64_t kBlinkHalfPeriod_ms = 267;  // the PC's text blink, about 1.9 times a second
+constexpr std::size_t kBufferEntries = 15;           // the PC's keyboard buffer holds 15 keys
+
+std::uint64_t Now_ms() { return SDL_GetTicks64(); }
+
+// Keys in the buffer, a code 0 with its scan code counting as one, as in the PC's buffer.
+std::size_t BufferedKeys(const Keyboard& keyboard) {
+  std::size_t keys = 0;
+  for (std::size_t i = 0; i < keyboard.buffer.size(); ++i, ++keys) {
+    if (keyboard.buffer[i] == 0 && i + 1 < keyboard.buffer.size()) ++i;
+  }
+  return keys;
+}
+
+bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending || keyboard.close_requested; }
+
+bool IsModifier(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
+    case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a reader idles; let the screen rest
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display available (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  SDL_Rect usable{0, 0, 1024, 768};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const PixelRect window = InitialWindow({usable.x, usable.y, usable.w, usable.h});
+  backend->window_ = SDL_CreateWindow(kTitle, window.x, window.y, window.w, window.h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (backend->window_ == nullptr) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(backend->window_, 320, 240);
+  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (backend->renderer_ == nullptr) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+  if (backend->renderer_ == nullptr) {
+    error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_StartTextInput();
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  DropTextures();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+// ---- events and keys
+
+void SdlBackend::TakeEvents(Keyboard& keyboard) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, keyboard);
+  translator_.EndOfEvents(inputs_);
+  for (const KeyInput& input : inputs_) Deliver(input, keyboard);
+  inputs_.clear();
+  DeliverRepeats(keyboard);
+  last_pump_ms_ = Now_ms();
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // Without a window close first, this is SIGINT (or SIGTERM) from outside: a user break.
+      if (!keyboard.close_requested) keyboard.break_pending = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          keyboard.close_requested = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          typematic_.ReleaseAll();
+          translator_.Reset();
+          break;
+        default:
+          present_needed_ = true;  // exposed, resized, moved to another display, ...
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      translator_.OnKeyDown({event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod,
+                             event.key.repeat != 0},
+                            inputs_);
+      break;
+    case SDL_KEYUP:
+      typematic_.Released(event.key.keysym.scancode);
+      break;
+    case SDL_TEXTINPUT:
+      translator_.OnTextInput(event.text.text, inputs_);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      DropTextures();
+      present_needed_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::Deliver(const KeyInput& input, Keyboard& keyboard) {
+  switch (input.kind) {
+    case KeyInput::Kind::kCharacters:
+      ++keys_typed_;
+      if (BufferedKeys(keyboard) < kBufferEntries) {
+        for (const char c : input.characters) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
+      }
+      typematic_.Pressed(input, Now_ms());
+      break;
+    case KeyInput::Kind::kBreak:
+      keyboard.break_pending = true;
+      break;
+    case KeyInput::Kind::kPause:
+      keyboard.paused = !keyboard.paused;
+      break;
+    case KeyInput::Kind::kToggleFullscreen:
+      ToggleFullscreen();
+      break;
+  }
+}
+
+void SdlBackend::DeliverRepeats(Keyboard& keyboard) {
+  if (const auto repeat = typematic_.TakeDue(Now_ms())) {
+    ++keys_typed_;
+    if (BufferedKeys(keyboard) < kBufferEntries) {
+      for (const char c : repeat->characters) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
+    }
+  }
+}
+
+std::optional<std::uint64_t> SdlBackend::NextWake_ms(std::optional<std::uint64_t> until_ms) const {
+  std::optional<std::uint64_t> wake = until_ms;
+  const auto consider = [&wake](std::uint64_t at) { wake = wake ? std::min(*wake, at) : at; };
+  if (const auto repeat = typematic_.NextDue_ms()) consider(*repeat);
+  if (blinking_) consider(next_blink_ms_);
+  return wake;
+}
+
+// Waits for one event, until `wake_ms` at the latest (forever without one).
+static bool WaitEventUntil(SDL_Event& event, std::optional<std::uint64_t> wake_ms) {
+  if (!wake_ms) return SDL_WaitEvent(&event) != 0;
+  const std::uint64_t now = Now_ms();
+  if (*wake_ms <= now) return SDL_PollEvent(&event) != 0;
+  return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::uint64_t>(*wake_ms - now, 1000))) != 0;
+}
+
+void SdlBackend::AdvanceBlink() {
+  if (!blinking_ || Now_ms() < next_blink_ms_) return;
+  blink_phase_ = blink_phase_ == BlinkPhase::kVisible ? BlinkPhase::kHidden : BlinkPhase::kVisible;
+  next_blink_ms_ = Now_ms() + kBlinkHalfPeriod_ms;
+  present_needed_ = true;
+}
+
+void SdlBackend::Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms) {
+  SDL_Event event;
+  if (WaitEventUntil(event, NextWake_ms(until_ms))) HandleEvent(event, keyboard);
+  TakeEvents(keyboard);
+  AdvanceBlink();
+}
+
+// ---- the seam
+
+void SdlBackend::Step(const Display& display, Keyboard& keyboard) {
+  const std::uint64_t now = Now_ms();
+  if (now - last_pump_ms_ >= kPumpInterval_ms) TakeEvents(keyboard);
+  if (now - last_present_ms_ >= kFrameInterval_ms) PresentIfNeeded(display);
+}
+
+void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard, WaitKind) {
+  // Only a key typed from now on ends the wait (WaitKeyPress ignores keys typed before it).
+  const std::uint64_t typed_before = keys_typed_;
+  TakeEvents(keyboard);
+  if (keys_typed_ > typed_before && !keyboard.buffer.empty()) return;
+  Present(display);
+  while (keys_typed_ == typed_before || keyboard.buffer.empty()) {
+    if (Interrupted(keyboard)) return;
+    Sleep(keyboard);
+    PresentIfNeeded(display);
+  }
+}
+
+void SdlBackend::Poll(const Display& display, Keyboard& keyboard) {
+  TakeEvents(keyboard);
+  if (Now_ms() - last_present_ms_ >= kFrameInterval_ms) PresentIfNeeded(display);
+}
+
+void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
+  Present(display);
+  SetPausedTitle(true);
+  while (keyboard.paused && !Interrupted(keyboard)) {
+    Sleep(keyboard);
+    PresentIfNeeded(display);
+  }
+  SetPausedTitle(false);
+}
+
+void SdlBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
+  Present(display);
+  const std::uint64_t until = Now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
+  TakeEvents(keyboard);
+  while (Now_ms() < until && !Interrupted(keyboard)) {
+    Sleep(keyboard, until);
+    PresentIfNeeded(display);
+  }
+}
+
+void SdlBackend::Bell() {
+  if (audio_failed_) return;
+  if (audio_ == 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = 48000;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    SDL_AudioSpec got{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        (audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE)) == 0) {
+      audio_failed_ = true;  // no sound on this machine: the bell stays silent
+      return;
+    }
+    audio_rate_hz_ = got.freq;
+    SDL_PauseAudioDevice(audio_, 0);
+  }
+  // Bells in quick succession follow each other rather than pile up.
+  const auto tone = BellTone(audio_rate_hz_);
+  if (SDL_GetQueuedAudioSize(audio_) < tone.size() * sizeof(float) * 2) {
+    SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(float)));
+  }
+}
+
+double SdlBackend::SecondsSinceMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+void SdlBackend::ShowFinalScreen(const Display& display) {
+  Present(display);
+  if (!display.graphics() && isatty(STDOUT_FILENO)) {
+    const std::string text = TextScreenToAnsi(display);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+  for (;;) {
+    SDL_Event event;
+    if (WaitEventUntil(event, NextWake_ms(std::nullopt))) {
+      if (event.type == SDL_QUIT) return;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
+      if (event.type == SDL_WINDOWEVENT) present_needed_ = true;
+      if (event.type == SDL_KEYDOWN && !event.key.repeat && !IsModifier(event.key.keysym.sym)) {
+        const bool alt = event.key.keysym.mod & KMOD_ALT;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return;
+        ToggleFullscreen();
+      }
+    }
+    AdvanceBlink();
+    PresentIfNeeded(display);
+  }
+}
+
+// ---- showing the display
+
+void SdlBackend::PresentIfNeeded(const Display& display) {
+  if (present_needed_ || display.generation != presented_generation_) Present(display);
+}
+
+void SdlBackend::Present(const Display& display) {
+  const bool blinking = HasBlinkingCells(display);
+  if (blinking && !blinking_) {
+    blink_phase_ = BlinkPhase::kVisible;
+    next_blink_ms_ = Now_ms() + kBlinkHalfPeriod_ms;
+  }
+  blinking_ = blinking;
+  const AttributeImage shown = ShownAttributes(display, blinking_ ? blink_phase_ : BlinkPhase::kVisible);
+  std::uint32_t colours[16];
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    const Rgb rgb = ShownColour(display, static_cast<std::uint8_t>(attribute));
+    colours[attribute] = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+  }
+  frame_.resize(shown.attributes.size());
+  for (std::size_t i = 0; i < frame_.size(); ++i) frame_[i] = colours[shown.attributes[i]];
+
+  int output_w = 0, output_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+  const ViewLayout layout = LayoutView(output_w, output_h, shown.width_px, shown.height_px);
+  const bool prescaled =
+      EnsureTextures(shown.width_px, shown.height_px, shown.width_px * layout.prescale_x, shown.height_px * layout.prescale_y);
+  SDL_UpdateTexture(source_, nullptr, frame_.data(), shown.width_px * 4);
+  if (prescaled) {
+    SDL_SetRenderTarget(renderer_, prescaled_);
+    SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect destination{layout.destination.x, layout.destination.y, layout.destination.w, layout.destination.h};
+  SDL_RenderCopy(renderer_, prescaled ? prescaled_ : source_, nullptr, &destination);
+  SDL_RenderPresent(renderer_);
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+
+  presented_generation_ = display.generation;
+  present_needed_ = false;
+  last_present_ms_ = Now_ms();
+}
+
+// Returns whether the enlarged texture can be used; without it the picture is drawn straight
+// from the screen's own texture.
+bool SdlBackend::EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px) {
+  if (source_ == nullptr || source_w_px != source_w_px_ || source_h_px != source_h_px_) {
+    if (source_ != nullptr) SDL_DestroyTexture(source_);
+    source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, source_w_px, source_h_px);
+    SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
+    source_w_px_ = source_w_px;
+    source_h_px_ = source_h_px;
+  }
+  if (prescaled_ == nullptr || prescaled_w_px != prescaled_w_px_ || prescaled_h_px != prescaled_h_px_) {
+    if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+    prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, prescaled_w_px, prescaled_h_px);
+    if (prescaled_ != nullptr) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+    prescaled_w_px_ = prescaled_w_px;
+    prescaled_h_px_ = prescaled_h_px;
+  }
+  return prescaled_ != nullptr;
+}
+
+void SdlBackend::DropTextures() {
+  if (source_ != nullptr) SDL_DestroyTexture(source_);
+  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+  source_ = prescaled_ = nullptr;
+}
+
+void SdlBackend::ToggleFullscreen() {
+  const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  present_needed_ = true;
+}
+
+void SdlBackend::SetPausedTitle(bool paused) {
+  SDL_SetWindowTitle(window_, paused ? "The Quorvane (paused: press Pause)" : kTitle);
+}
+
+}  // namespace qv::sdl

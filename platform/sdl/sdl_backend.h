@@ -1,0 +1,101 @@
+// The reader in a desktop window (SDL2): shows the display, takes the keyboard, sounds the bell.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/image_io.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/typematic.h"
+
+namespace qv::sdl {
+
+class SdlBackend final : public Backend {
+ public:
+  // Opens the window; nullptr with `error` set when there is no display to open it on.
+  static std::unique_ptr<SdlBackend> Create(std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Called between any two steps of the reader, thousands of times a second while it draws.
+  // Takes the window's events at most every few milliseconds and presents the display at most
+  // about 60 times a second when it changed, so a person sees pictures being drawn. Never blocks.
+  void Step(const Display& display, Keyboard& keyboard) override;
+
+  // Called when the reader needs a key. Presents the display first, then sleeps in
+  // SDL_WaitEvent (waking only for events, key repeat or blinking) until a key has been
+  // typed since the call began, or a break or close has arrived.
+  void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override;
+
+  // Called by PollKey with an empty buffer: takes pending events without waiting.
+  void Poll(const Display& display, Keyboard& keyboard) override;
+
+  // Called while keyboard.paused is set: presents, shows "paused" in the title and sleeps
+  // until Pause is pressed again, or a break or close arrives.
+  void WaitWhilePaused(const Display& display, Keyboard& keyboard) override;
+
+  // Called by animations: presents the display, then lets `duration_ms` pass while taking
+  // events; returns early on a break or close so that the reader can act on it.
+  void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) override;
+
+  // A short, soft tone, queued without blocking; silent where no audio device opens.
+  void Bell() override;
+
+  double SecondsSinceMidnight() override;
+
+  // Called once when the program has ended (not after a window close). Presents the display;
+  // when standard output is a terminal, writes a text screen there in colour; then keeps the
+  // window showing it until a key is pressed or the window is closed.
+  void ShowFinalScreen(const Display& display) override;
+
+ private:
+  SdlBackend() = default;
+
+  void TakeEvents(Keyboard& keyboard);
+  void HandleEvent(const SDL_Event& event, Keyboard& keyboard);
+  void Deliver(const KeyInput& input, Keyboard& keyboard);
+  void DeliverRepeats(Keyboard& keyboard);
+  // Sleeps until an event arrives or the next key repeat or blink is due, then handles it.
+  void Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms = std::nullopt);
+  std::optional<std::uint64_t> NextWake_ms(std::optional<std::uint64_t> until_ms) const;
+  void AdvanceBlink();
+  void PresentIfNeeded(const Display& display);
+  void Present(const Display& display);
+  bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
+  void DropTextures();
+  void ToggleFullscreen();
+  void SetPausedTitle(bool paused);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* source_ = nullptr;     // the screen at its own size, nearest-neighbour scaled
+  SDL_Texture* prescaled_ = nullptr;  // enlarged by whole numbers, linearly filtered
+  int source_w_px_ = 0, source_h_px_ = 0, prescaled_w_px_ = 0, prescaled_h_px_ = 0;
+  std::vector<std::uint32_t> frame_;
+
+  std::uint64_t presented_generation_ = ~std::uint64_t{0};
+  bool present_needed_ = true;  // the window was exposed, resized or the blink phase changed
+  std::uint64_t last_pump_ms_ = 0;
+  std::uint64_t last_present_ms_ = 0;
+  bool blinking_ = false;  // the shown text screen has blinking cells
+  BlinkPhase blink_phase_ = BlinkPhase::kVisible;
+  std::uint64_t next_blink_ms_ = 0;
+
+  KeyTranslator translator_;
+  Typematic typematic_;
+  std::vector<KeyInput> inputs_;
+  std::uint64_t keys_typed_ = 0;  // every key typed, stored in the buffer or not
+
+  SDL_AudioDeviceID audio_ = 0;
+  bool audio_failed_ = false;
+  int audio_rate_hz_ = 0;
+};
+
+}  // namespace qv::sdl

@@ -1,0 +1,45 @@
+#include "platform/sdl/view_layout.h"
+
+#include <algorithm>
+
+namespace qv::sdl {
+
+ViewLayout LayoutView(int output_w_px, int output_h_px, int source_w_px, int source_h_px) {
+  ViewLayout layout;
+  output_w_px = std::max(output_w_px, 1);
+  output_h_px = std::max(output_h_px, 1);
+  // The largest 4:3 rectangle inside the output.
+  int w = output_w_px;
+  int h = w * 3 / 4;
+  if (h > output_h_px) {
+    h = output_h_px;
+    w = h * 4 / 3;
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  layout.destination = {(output_w_px - w) / 2, (output_h_px - h) / 2, w, h};
+  // Enlarge to at least the final size, so the linear filter only ever shrinks a little and
+  // each output pixel blends at most two neighbouring source pixels.
+  layout.prescale_x = std::max(1, (w + source_w_px - 1) / std::max(source_w_px, 1));
+  layout.prescale_y = std::max(1, (h + source_h_px - 1) / std::max(source_h_px, 1));
+  return layout;
+}
+
+PixelRect InitialWindow(const PixelRect& usable_area) {
+  constexpr int kBaseW = 640;
+  constexpr int kBaseH = 480;
+  // Leave room for the window's frame and title bar.
+  constexpr int kFrame = 48;
+  const int room_w = usable_area.w - kFrame;
+  const int room_h = usable_area.h - kFrame;
+  const int factor = std::min(room_w / kBaseW, room_h / kBaseH);
+  int w = kBaseW * factor;
+  int h = kBaseH * factor;
+  if (factor < 1) {  // a very small display: the largest 4:3 size that fits
+    w = std::max(std::min(usable_area.w, usable_area.h * 4 / 3), 160);
+    h = w * 3 / 4;
+  }
+  return {usable_area.x + (usable_area.w - w) / 2, usable_area.y + (usable_area.h - h) / 2, w, h};
+}
+
+}  // namespace qv::sdl
