@@ -99,6 +99,7 @@ TEST_F(NumberGrid, SolveBeforeSelectingAsksForASelection) {
     ReaderSession session(keys);
     ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp) << keys;
     EXPECT_EQ(PrintedAt(17, 40, 37), "You Must First Select A Hidden Number") << keys;
+    EXPECT_EQ(CellAttributes(17, 41), GlyphIn(12)) << "the key help's colour";
     EXPECT_EQ(GridState().gridSelection, 0);
   }
 }
@@ -118,6 +119,7 @@ TEST_P(NumberGridEntry, OnlyOneToNineIsTaken) {
   EXPECT_EQ(GridAnswer(1), GetParam().answer);
   if (GetParam().answer == 0) {
     EXPECT_EQ(PrintedAt(17, 40, 26), "Enter Your Answer (1 - 9):") << "asked again";
+    EXPECT_EQ(CellAttributes(17, 41), GlyphIn(15)) << "white after a selection move";
     EXPECT_EQ(CellShows(1), kHiddenMark);
   } else {
     EXPECT_EQ(CellShows(1), '0' + GetParam().answer);

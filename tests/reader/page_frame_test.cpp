@@ -83,5 +83,22 @@ TEST(ReaderFrame, PageNumbersInTheirFieldsAndTheBodyCleared) {
   }
 }
 
+TEST(ReaderFrame, NumbersStayInPlaceAfterTheScreenScrolled) {
+  const auto& title = IssueLines("frame_title");
+  if (title.empty()) GTEST_SKIP() << "the issue has no title line";
+  ReaderSession session("");
+  ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
+  // A line end on row 24 scrolls rows 1..24, frame included, up by one row.
+  SetTextCursor(24, 1);
+  PrintText("", LineEnd::kYes);
+  State().currentSection = 3;
+  State().currentPage = 9;
+  ShowPageNumbers();
+  EXPECT_EQ(PrintedAt(23, 12, 2), " 3");
+  EXPECT_EQ(PrintedAt(23, 76, 2), " 9");
+  EXPECT_EQ(PrintedAt(1, 18, title[0].size()), title[0]) << "the shifted title stays";
+  EXPECT_TRUE(AllPixels(0, 40, 639, 306, 0));
+}
+
 }  // namespace
 }  // namespace qv::testing
