@@ -1,5 +1,5 @@
 // The title screen on the headless display: the frame, the leaf, the lettering, the sail,
-// the oval, the texts, the state it leaves and the pacing.
+// the oval, the texts, the state it leaves, the pacing, and the whole picture as a golden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "shell/machine.h"
 #include "shell/reader_state.h"
 #include "shell/screen_services.h"
+#include "tests/art/golden_image.h"
 
 namespace qv {
 namespace {
@@ -287,6 +288,9 @@ TEST_F(TitleTest, EveryGlyphIsFilledAndNoFillLeaks) {
   };
   for (const PixelFact& fact : ground) EXPECT_EQ(At(fact.x, fact.y), 15) << fact.x << "," << fact.y;
 }
+
+// Any change that moves a pixel of the title shows here (QV_WRITE_GOLDEN=1 rewrites it).
+TEST_F(TitleTest, WholeScreenMatchesTheGoldenImage) { test::ExpectScreenMatchesGolden("title"); }
 
 // ------------------------------------------------------------------------------------------
 
