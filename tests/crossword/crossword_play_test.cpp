@@ -179,7 +179,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
     for (int x = 0; x < 640; ++x) green += display.Pixel(x, y) == 2;
   }
   EXPECT_EQ(green, 0);
-  EXPECT_EQ(TextAt(4, 1, 39), std::string(39, '\xB0'));
+  EXPECT_EQ(TextAt(4, 1, 79), std::string(79, '\xB0')) << "the page's shading, then the panel's";
   EXPECT_EQ(TextAt(20, 1, 3), std::string(3, '\xB0'));
   const auto& ad = IssueLines("crossword_ad");
   ASSERT_EQ(ad.size(), 15U);
@@ -197,6 +197,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
     return colours;
   };
   EXPECT_EQ(colours_in(4, 1), (std::set<int>{0, 15}));
+  EXPECT_EQ(colours_in(4, 40), (std::set<int>{0, 14})) << "the panel is drawn in yellow";
   EXPECT_EQ(colours_in(21, 29), (std::set<int>{0, 4}));  // "+"
   const std::string& headline = ad[1];
   const int letter = static_cast<int>(headline.find_first_not_of(' '));
