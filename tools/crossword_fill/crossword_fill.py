@@ -13,6 +13,10 @@ cover exactly the open cells of the blocked-cell table before it searches.
       Reads a fill (9 lines of 16 characters, '.' for a blocked cell, letters for open ones;
       '#' starts a comment line)
       and prints the 19 solution lines as |text| lines for issue/text/.
+
+The issue's fill (issue/crossword_fill.txt) came from a search with --min-score 1 and was
+kept as found after reading every word; its solution picture was written with
+  crossword_fill.py solution issue/crossword_fill.txt > issue/text/crossword_solution.txt
 """
 
 import argparse
@@ -96,7 +100,7 @@ def load_words(path, prefer_path, min_score):
         with open(prefer_path, encoding="utf-8") as f:
             preferred = {w.strip() for w in f if w.strip()}
     by_length = {}
-    for w in words:
+    for w in sorted(words):  # a fixed order, so a seed always gives the same fills
         if not 2 <= len(w) <= 9:
             continue
         if len(w) == 2 and w not in TWO_LETTER:
@@ -146,7 +150,6 @@ class Search:
                 return []
         if pool is None:
             return [w for w in self.words.get(length, []) if w not in self.used]
-        order = self.words[length]
         rank = self.ranks(length)
         return sorted((w for w in pool if w not in self.used), key=rank.__getitem__)
 
