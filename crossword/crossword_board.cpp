@@ -1,5 +1,7 @@
 #include "crossword/crossword_board.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,8 @@
 #include "crossword/crossword_play.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "crossword/crossword_board.h"
 #include "crossword/crossword_data.h"

@@ -1,5 +1,6 @@
 // The crossword board, the clue display and the solution view on the headless reading screen.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace {
 constexpr std::uint8_t kBackground = 0;
 constexpr std::uint8_t kGreen = 2;
 constexpr std::uint8_t kLightRed = 12;
-constexpr std::uint8_t kYellow = 14;
 constexpr std::uint8_t kWhite = 15;
 constexpr std::uint8_t kSolidSquare = 0xFE;  // "■"
 
@@ -103,6 +103,30 @@ TEST_F(CrosswordBoard, ClueNumbersStandOnTheTopPixelRowOfTheirCells) {
   }
   EXPECT_EQ(CountInBody(kWhite), CountIn({64, 40, 8 * 41 - 1, 306}, kWhite))
       << "numbers are drawn on the board only";
+}
+
+TEST_F(CrosswordBoard, EveryClueNumberBeginsAtItsStartCell) {
+  RunUntilScriptEnds("P");
+  std::map<std::pair<int, int>, int> starts;
+  for (const auto& clue : kAcrossClues) starts[{clue.row, clue.column}] = clue.number;
+  for (const auto& clue : kDownClues) starts[{clue.row, clue.column}] = clue.number;
+  ASSERT_EQ(starts.size(), 46U);
+  const auto white_in_column = [](int x, int baseline_px) {
+    for (int y = baseline_px - 6; y <= baseline_px; ++y) {
+      if (TheDisplay().Pixel(x, y) == kWhite) return true;
+    }
+    return false;
+  };
+  for (const auto& [cell, number] : starts) {
+    const CellBox box = BoxOf(cell.first, cell.second);
+    int first = -1;
+    for (int x = box.left_px - 4; x <= box.left_px + 1 && first < 0; ++x) {
+      if (white_in_column(x, box.top_px)) first = x;
+    }
+    // Between 3 pixels left and 1 pixel right of the cell's left edge.
+    EXPECT_GE(first, box.left_px - 3) << "number " << number;
+    EXPECT_LE(first, box.left_px + 1) << "number " << number;
+  }
 }
 
 TEST_F(CrosswordBoard, WritingIntoANumberedCellRemovesOnlyTheNumbersBaseline) {
