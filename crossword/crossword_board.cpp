@@ -62,7 +62,8 @@ std::string EmptyAnswerField(int length) {
   return std::string(static_cast<std::size_t>(length > 0 ? length : 0), kEmptyPlace);
 }
 
-// Steps 1..7 of showing a clue, for either direction.
+// A clue of either direction: its number and text in the clue box, the prompt with the
+// word's length, and an empty answer field with the cursor at its start.
 void ShowClue(std::int16_t number, const std::string& text, std::int16_t length) {
   PrintBlanksAt(kClueRow, 46, 2);
   PrintBlanksAt(kClueRow, 49, 29);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "shell/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 
@@ -138,6 +139,20 @@ TEST_F(CrosswordBoard, WritingIntoANumberedCellRemovesOnlyTheNumbersBaseline) {
   EXPECT_EQ(CharAt(5, 10), 'A');
   EXPECT_EQ(CountIn(BoxOf(5, 10), kWhite), 0);
   EXPECT_EQ(TheDisplay().Pixel(73, 50), kWhite);
+}
+
+TEST_F(CrosswordBoard, PanelShowsTheKeyHelpClueBoxAndSupportBlock) {
+  RunUntilScriptEnds("P");
+  const auto cp437 = [](std::string_view utf8) { return Utf8ToCp437(utf8).value(); };
+  EXPECT_EQ(TextAt(4, 45, 33), cp437("Type In Your Answer, Then » <─┘ «"));
+  EXPECT_EQ(TextAt(5, 45, 35), cp437("If You Make An Error, Re-Type It<─┘"));
+  EXPECT_EQ(TextAt(8, 45, 33), cp437("To Toggle Across/Down, » ] or } «"));
+  EXPECT_EQ(TextAt(10, 45, 33), cp437("      To Quit, » 0 (Zero) «      "));
+  EXPECT_EQ(TextAt(13, 45, 36), cp437("╚══╩═════════════════════════════╝  "));
+  EXPECT_EQ(TextAt(15, 45, 35), std::string(35, '\xB2'));
+  EXPECT_EQ(TextAt(21, 45, 35), cp437("▓▓▓▓▓Is At The End When You Exit▓▓▓"));
+  EXPECT_EQ(TextAt(22, 45, 35), std::string(35, '\xB2'));
+  EXPECT_EQ(TextAt(12, 49, 15), IssueLine("crossword_across_clues", 0));
 }
 
 TEST_F(CrosswordBoard, LongestClueFillsItsFieldAndTheNextClueClearsIt) {
