@@ -28,9 +28,10 @@ ViewLayout LayoutView(int output_w_px, int output_h_px, int source_w_px, int sou
 PixelRect InitialWindow(const PixelRect& usable_area) {
   constexpr int kBaseW = 640;
   constexpr int kBaseH = 480;
-  // Leave a tenth of the area free for the window's frame and for the desktop around it.
-  const int room_w = usable_area.w * 9 / 10;
-  const int room_h = usable_area.h * 9 / 10;
+  // Leave room for the window's frame and title bar.
+  constexpr int kFrame = 48;
+  const int room_w = usable_area.w - kFrame;
+  const int room_h = usable_area.h - kFrame;
   const int factor = std::min(room_w / kBaseW, room_h / kBaseH);
   int w = kBaseW * factor;
   int h = kBaseH * factor;

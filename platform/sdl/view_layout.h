@@ -25,7 +25,7 @@ struct ViewLayout {
 ViewLayout LayoutView(int output_w_px, int output_h_px, int source_w_px, int source_h_px);
 
 // The window to open in the usable area of the display (in the window system's units): the
-// largest whole multiple of 640x480 that leaves a margin, centred; smaller than 640x480 only
+// largest whole multiple of 640x480 that leaves room for the window's frame, centred; smaller than 640x480 only
 // when the display is.
 PixelRect InitialWindow(const PixelRect& usable_area);
 

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/bell_tone.h"
+#include "platform/sdl/typematic.h"
+#include "platform/sdl/view_layout.h"
+
+namespace qv::sdl {
+namespace {
+
+TEST(SdlView, EveryScreenFillsA4To3AreaEnlargedByWholeNumbersFirst) {
+  struct Case { int out_w, out_h, src_w, src_h; ViewLayout layout; };
+  const Case cases[] = {
+      {1280, 960, 640, 480, {{0, 0, 1280, 960}, 2, 2}},     // exact: plain doubling
+      {1280, 960, 640, 350, {{0, 0, 1280, 960}, 2, 3}},     // 350 rows stretched to 4:3
+      {1280, 960, 640, 400, {{0, 0, 1280, 960}, 2, 3}},     // text screen
+      {1920, 1080, 640, 350, {{240, 0, 1440, 1080}, 3, 4}}, // wide: pillarbox
+      {800, 1000, 640, 480, {{0, 200, 800, 600}, 2, 2}},    // tall: letterbox
+      {640, 480, 640, 350, {{0, 0, 640, 480}, 1, 2}},
+      {320, 240, 640, 480, {{0, 0, 320, 240}, 1, 1}},       // smaller than the screen
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LayoutView(c.out_w, c.out_h, c.src_w, c.src_h), c.layout) << c.out_w << "x" << c.out_h;
+  }
+}
+
+TEST(SdlView, WindowStartsInsideTheUsableArea) {
+  struct Case { PixelRect usable; PixelRect window; };
+  const Case cases[] = {
+      {{0, 0, 1920, 1050}, {320, 45, 1280, 960}},
+      {{0, 27, 1366, 741}, {363, 157, 640, 480}},
+      {{1920, 0, 3840, 2130}, {1920 + 640, 105, 2560, 1920}},  // second display, 4K
+      {{0, 0, 600, 400}, {33, 0, 533, 399}},                  // smaller than 640x480
+  };
+  for (const Case& c : cases) {
+    const PixelRect window = InitialWindow(c.usable);
+    EXPECT_EQ(window, c.window) << c.usable.w << "x" << c.usable.h;
+    EXPECT_GE(window.x, c.usable.x);
+    EXPECT_GE(window.y, c.usable.y);
+    EXPECT_LE(window.x + window.w, c.usable.x + c.usable.w);
+    EXPECT_LE(window.y + window.h, c.usable.y + c.usable.h);
+  }
+}
+
+TEST(SdlView, TypematicRepeatsTheLastKeyWhileHeld) {
+  Typematic typematic;
+  const KeyInput plus{KeyInput::Kind::kCharacters, "+", SDL_SCANCODE_KP_PLUS};
+  typematic.Pressed(plus, 1000);
+  EXPECT_EQ(typematic.NextDue_ms(), 1500u);
+  EXPECT_EQ(typematic.TakeDue(1499), std::nullopt);
+  EXPECT_EQ(typematic.TakeDue(1500), plus);
+  EXPECT_EQ(typematic.NextDue_ms(), 1500u + Typematic::kInterval_ms);
+  EXPECT_EQ(typematic.TakeDue(5000), plus);  // late: one repeat, not a burst
+  EXPECT_EQ(typematic.TakeDue(5001), std::nullopt);
+  typematic.Released(SDL_SCANCODE_A);        // another key: still repeating
+  EXPECT_TRUE(typematic.NextDue_ms().has_value());
+  typematic.Released(SDL_SCANCODE_KP_PLUS);
+  EXPECT_EQ(typematic.NextDue_ms(), std::nullopt);
+  typematic.Pressed({KeyInput::Kind::kCharacters, "x", SDL_SCANCODE_UNKNOWN}, 0);  // no key to hold
+  EXPECT_EQ(typematic.NextDue_ms(), std::nullopt);
+}
+
+TEST(SdlView, BellToneIsSoftAndStartsAndEndsSilently) {
+  const auto tone = BellTone(48000);
+  ASSERT_EQ(tone.size(), 48000u * kBellDuration_ms / 1000);
+  EXPECT_NEAR(tone.front(), 0.0f, 1e-6);
+  EXPECT_LT(std::abs(tone.back()), 1e-3);
+  float peak = 0;
+  float largest_step = 0;
+  for (std::size_t i = 0; i < tone.size(); ++i) {
+    peak = std::max(peak, std::abs(tone[i]));
+    if (i > 0) largest_step = std::max(largest_step, std::abs(tone[i] - tone[i - 1]));
+  }
+  EXPECT_NEAR(peak, kBellAmplitude, 0.01);
+  // No jump larger than the sine's own slope: no click anywhere.
+  EXPECT_LE(largest_step, 2 * 3.1416f * kBellFrequency_hz / 48000 * kBellAmplitude * 1.01f);
+}
+
+}  // namespace
+}  // namespace qv::sdl
