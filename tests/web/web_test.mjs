@@ -132,7 +132,11 @@ for (const [index, script] of scripts.entries()) {
 {
   // Keys the reader uses never scroll the page while it has the focus.
   const { page } = await openReader({ width: 420, height: 300 });
-  const scrollable = await page.evaluate(() => document.documentElement.scrollHeight > window.innerHeight);
+  // Make the page longer than its window, as on a small screen with more around the reader.
+  const scrollable = await page.evaluate(() => {
+    document.body.style.minHeight = '300vh';
+    return document.documentElement.scrollHeight > window.innerHeight;
+  });
   await press(page, scriptKeys('xy'));
   await press(page, ['PageDown', 'ArrowDown', ' ', 'End']);
   const scrolled = await page.evaluate(() => window.scrollY);
