@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReaderLoopPages,
                                            LoopCase{"A-", 19},      // 1 -> 19
                                            LoopCase{"A-+", 1},      // 19 -> 1
                                            LoopCase{"D+-", 8},      // there and back
-                                           LoopCase{"D-+", 8},
+                                           LoopCase{"D++-", 9},
                                            LoopCase{"D+++", 11}));
 
 TEST(ReaderLoop, OtherKeysChangeAndRedrawNothing) {
