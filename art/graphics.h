@@ -16,7 +16,10 @@
 namespace qv {
 
 // A point argument: the pen, an absolute integer point (offset from the viewport origin),
-// an absolute real point (mapped through the window when one is active), or a step from the pen.
+// an absolute real point (rounded, halves to even), or a step from the pen. While a window is
+// active every given point, whatever its form, is a window point and is mapped. Resolving a
+// point makes it the pen (fractions one half); a point beyond the 16-bit pen range fails with
+// kOverflow and leaves the pen.
 struct PenPoint {};
 struct IntPoint { int x, y; };
 struct RealPoint { double x, y; };
@@ -25,9 +28,14 @@ using Point = std::variant<PenPoint, IntPoint, RealPoint, StepPoint>;
 
 enum class LineKind : std::uint8_t { kLine, kBoxOutline, kFilledBox };
 
+// Every primitive checks for a user break first, fails with kInvalidArgument on the text screen,
+// and clips what it draws to the viewport. A colour left out is the default foreground; the
+// colour used becomes the current colour.
 Outcome PlotPoint(Point point, std::optional<int> colour = std::nullopt);
 Outcome DrawLine(Point from, Point to, std::optional<int> colour = std::nullopt,
                  LineKind kind = LineKind::kLine);
+// 4-connected, in runs; border defaults to the paint colour. kOutOfMemory, keeping what was
+// painted, if the pending runs outgrow the fill's work area (see art/flood_fill.h).
 Outcome FloodFill(Point point, std::optional<int> paint = std::nullopt,
                   std::optional<int> border = std::nullopt);
 
@@ -35,6 +43,8 @@ struct Arc {
   double start_rad;  // negative: its absolute value, plus a radius line to that end
   double end_rad;
 };
+// Radius rounded (times the window's x scale); negative: kInvalidArgument; beyond 16 bits:
+// kOverflow; an angle beyond 2 pi: kInvalidArgument. Aspect default: ScreenAspect(screen).
 Outcome DrawCircle(Point centre, double radius, std::optional<int> colour = std::nullopt,
                    std::optional<Arc> arc = std::nullopt,
                    std::optional<double> aspect = std::nullopt);
@@ -42,11 +52,16 @@ Outcome DrawCircle(Point centre, double radius, std::optional<int> colour = std:
 Outcome SetWindow(double x1, double y1, double x2, double y2, WindowForm form = WindowForm::kYDown);
 void ResetWindow();
 
-// A reference to a caller's variable inside a macro text: "s=" + MacroRef(scale).
+// A reference to a caller's variable inside a macro text: "s=" + MacroRef(scale); a real is
+// rounded (halves to even) when the macro reads it. "x" + MacroRefMacro(text) runs `text`.
 std::string MacroRef(std::int16_t value);
 std::string MacroRef(double value);
 std::string MacroRefMacro(std::string_view macro);  // for "X"
 
+// Interprets the macro from left to right until its end or its first failing command, which
+// stops it with what was drawn and the state reached kept: kInvalidArgument for a bad command
+// or number, kOverflow for a number or a pen beyond 16 bits, kOutOfMemory for a fill beyond
+// its work area or referenced macros nested more than 16 deep.
 Outcome RunDrawMacro(std::string_view macro);
 
 double RandomUnit();  // uniform in [0, 1)

@@ -65,8 +65,10 @@ void ShowGridSolution() {
   int row = 6;
   for (const auto line : kSolutionLines) PrintAt(row++, 38, line, LineEnd::kYes);
   PrintAt(17, 38, std::string(kColumnTotalsLine) + "   <Spacebar> twice");
-  // Only Space ends the view; every other key is taken and dropped.
-  while (PollKey() != " ") {
+  // Only Space ends the view; every other key is taken and dropped. With nothing typed the
+  // reader sleeps until the next key press instead of polling in a busy loop.
+  for (std::string key = PollKey(); key != " "; key = PollKey()) {
+    if (key.empty()) WaitKeyPress();
   }
 }
 

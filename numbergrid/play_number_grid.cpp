@@ -1,4 +1,5 @@
 // The game's key loop: select hidden cells, type answers, look at the solution, quit.
+#include <limits>
 #include <string>
 
 #include "numbergrid/grid_lines.h"
@@ -72,7 +73,7 @@ void ShowSolutionView() {
   for (int row = 4; row <= 17; ++row) PrintBlanksAt(row, 34, 44);
   ShowGridHelp();
   std::int16_t& selected = GridState().gridSelection;
-  if (selected > INT16_MIN) --selected;  // a step that would overflow is skipped
+  if (selected > std::numeric_limits<std::int16_t>::min()) --selected;  // a step that would overflow is skipped
 }
 
 }  // namespace

@@ -1,7 +1,97 @@
 #include "pages/article_page.h"
-// Placeholder so the reader links while this part is being written; replaced by the real one.
+
+#include <array>
+#include <string>
+
+#include "pages/file_notice.h"
+#include "shell/issue_text.h"
+#include "shell/reader_state.h"
+#include "shell/print_at.h"
+#include "shell/screen_services.h"
+
 namespace qv {
-const ArticlePageRow& ArticlePageRowFor(int) { static const ArticlePageRow row{8, "S1", "more..."}; return row; }
-void ArticlePage(const ArticlePageRow&) {}
-void DrawAdPanel() {}
+namespace {
+
+constexpr int kArticleSection = 3;
+constexpr int kFirstTextRow = 4;
+constexpr int kTextColour = 14;      // yellow
+constexpr int kClosingColour = 4;    // red
+constexpr int kClosingRow = 21;
+constexpr int kClosingColumn = 30;
+
+constexpr std::array<ArticlePageRow, 12> kArticlePages = {{
+    {8, "S1", "more..."},
+    {9, "S2", "more..."},
+    {10, "S3", "more..."},
+    {11, "S4", "more..."},
+    {12, "S5", "more..."},
+    {13, "S6", "more..."},
+    {14, "S7", "more..."},
+    {15, "S8", "more..."},
+    {16, "S9", "more..."},
+    {17, "S10", "more..."},
+    {18, "S11", "more..."},
+    {19, "S12", "<<END>>"},
+}};
+
+// The panel: shading in rows 4..20, columns 40..79; its text block in rows 5..19 from column 44.
+constexpr int kPanelTopRow = 4;
+constexpr int kPanelBottomRow = 20;
+constexpr int kPanelLeftColumn = 40;
+constexpr int kPanelWidth = 40;
+constexpr int kPanelTextColumn = 44;
+constexpr char kShade = '\xB0';  // light shade, code 176
+
+}  // namespace
+
+const ArticlePageRow& ArticlePageRowFor(int page) {
+  if (page <= kArticlePages.front().page) return kArticlePages.front();
+  if (page >= kArticlePages.back().page) return kArticlePages.back();
+  return kArticlePages[static_cast<std::size_t>(page - kArticlePages.front().page)];
+}
+
+void DrawAdPanel() {
+  const std::string shading(kPanelWidth, kShade);
+  for (int row = kPanelTopRow; row <= kPanelBottomRow; ++row) {
+    PrintAt(row, kPanelLeftColumn, shading);
+  }
+  // Each text line covers the shading under it; the shading stays as a frame around them.
+  for (int row = kPanelTopRow + 1; row < kPanelBottomRow; ++row) {
+    PrintAt(row, kPanelTextColumn,
+            IssueLine("article_ad_panel", static_cast<std::size_t>(row - kPanelTopRow - 1)),
+            LineEnd::kYes);
+  }
+  SetTextColour(kTextColour);
+}
+
+void ArticlePage(const ArticlePageRow& row) {
+  ReaderState& state = State();
+  state.currentSection = kArticleSection;
+  state.currentPage = static_cast<std::int16_t>(row.page);
+  state.frameStyle = 1;
+  ShowPageNumbers();
+  DrawAdPanel();
+
+  SetTextCursor(kFirstTextRow, 1);
+  SetTextColour(kTextColour);
+  // Streamed: each line is printed as soon as it is read.
+  bool readable = OpenTextFile(row.file_name) == Outcome::kOk;
+  if (readable) {
+    std::string line;
+    while (!AtFileEnd()) {
+      if (ReadTextLine(line) != Outcome::kOk) {
+        readable = false;
+        break;
+      }
+      PrintText(line, LineEnd::kYes);
+    }
+    CloseTextFile();
+  }
+  // The notice stands where the text would have continued: row 4 when nothing could be read.
+  if (!readable) PrintText(FileNotice(row.file_name), LineEnd::kYes);
+
+  SetTextColour(kClosingColour);
+  PrintAt(kClosingRow, kClosingColumn, row.closing_word, LineEnd::kYes);
+}
+
 }  // namespace qv

@@ -2,6 +2,8 @@
 // clearing rows, in the cells of the text screen or the pixels of a graphics screen. Also keeps
 // the display's text shadow (what was printed where) in step with the picture.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/fonts.h"
@@ -24,6 +26,18 @@ std::uint8_t BlankAttribute() {
   const ServicesState& services = Services();
   return TextAttribute(services.foreground & 15, services.background);
 }
+
+// Each glyph row byte spread over 8 pixel bytes of 0 or 1, leftmost pixel first in memory;
+// multiplied by the foreground it is the row's 8 attributes at once.
+constexpr std::array<std::uint64_t, 256> kSpreadBits = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (int bit = 0; bit < 8; ++bit) bytes[bit] = (bits & (0x80 >> bit)) != 0 ? 1 : 0;
+    table[bits] = std::bit_cast<std::uint64_t>(bytes);
+  }
+  return table;
+}();
 
 FontHeight FontOf(Screen screen) {
   return screen == Screen::kVga480 ? FontHeight::k16 : FontHeight::k14;
@@ -57,10 +71,8 @@ void PaintCell(int row, int column, std::uint8_t code) {
   const int y0 = (row - 1) * cell_height_px;
   for (int line = 0; line < cell_height_px; ++line) {
     const std::uint8_t bits = line < static_cast<int>(glyph.size()) ? glyph[line] : 0;
-    std::uint8_t* out = PixelRow(display, y0 + line) + x0;
-    for (int bit = 0; bit < kCellWidthPx; ++bit) {
-      out[bit] = (bits & (0x80 >> bit)) != 0 ? foreground : 0;
-    }
+    const std::uint64_t attributes = kSpreadBits[bits] * foreground;
+    std::memcpy(PixelRow(display, y0 + line) + x0, &attributes, sizeof attributes);
   }
 }
 

@@ -1,13 +1,17 @@
-// Test helpers for the graphics primitives: a graphics screen with a fresh drawing state, set
-// up directly on the display, and pictures of small screen regions as text.
+// Test helpers for the graphics primitives: a graphics screen with a fresh drawing state, and
+// pictures of small screen regions as text.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "art/graphics.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/machine.h"
+#include "shell/screen_services.h"
 
 namespace qv::test {
 
@@ -16,24 +20,13 @@ namespace qv::test {
 inline void UseGraphicsScreen(Screen screen, std::uint8_t background = 0) {
   static HeadlessBackend backend;
   StartSession(backend);
-  Display& display = TheDisplay();
-  display.screen = screen;
-  display.pixels.assign(static_cast<std::size_t>(display.width_px()) * display.height_px(), background);
-  GraphicsState& g = Graphics();
-  g = GraphicsState{};
-  g.right = display.width_px() - 1;
-  g.bottom = display.height_px() - 1;
-  MacroReset();
+  ASSERT_EQ(SetScreenMode(screen), Outcome::kOk);
+  std::fill(TheDisplay().pixels.begin(), TheDisplay().pixels.end(), background);
 }
 
-// A viewport (inclusive screen pixels) with the macro reset, as the viewport services set one.
+// A viewport (inclusive screen pixels), without fill; it performs the macro reset.
 inline void UseViewport(int left, int top, int right, int bottom) {
-  GraphicsState& g = Graphics();
-  g.left = left;
-  g.top = top;
-  g.right = right;
-  g.bottom = bottom;
-  MacroReset();
+  ASSERT_EQ(SetViewport(left, top, right, bottom), Outcome::kOk);
 }
 
 inline void PutPen(int x, int y) {

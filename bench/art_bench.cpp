@@ -1,0 +1,88 @@
+// The graphics primitives against the plainest possible write of the reading screen: a memset
+// of its 640x350 attribute framebuffer.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "art/emblem.h"
+#include "art/graphics.h"
+#include "art/index_book.h"
+#include "platform/headless/headless_backend.h"
+#include "shell/machine.h"
+#include "shell/screen_services.h"
+
+namespace {
+
+void StartReadingScreen() {
+  static qv::HeadlessBackend backend;
+  qv::StartSession(backend);
+  qv::SetScreenMode(qv::Screen::kEga350);
+}
+
+void BM_MemsetFramebuffer350(benchmark::State& state) {
+  StartReadingScreen();
+  std::vector<std::uint8_t>& pixels = qv::TheDisplay().pixels;
+  std::uint8_t attribute = 0;
+  for (auto _ : state) {
+    std::memset(pixels.data(), ++attribute & 15, pixels.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 640 * 350);
+}
+BENCHMARK(BM_MemsetFramebuffer350);
+
+// The page body (0,40)-(639,306), repainted whole on every pass.
+void BM_FloodFillPageBody(benchmark::State& state) {
+  StartReadingScreen();
+  qv::SetViewport(0, 40, 639, 306);
+  int pass = 0;
+  for (auto _ : state) {
+    const int paint = (++pass & 1) != 0 ? 1 : 2;
+    benchmark::DoNotOptimize(qv::FloodFill(qv::IntPoint{320, 133}, paint, 4));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 640 * 267);
+}
+BENCHMARK(BM_FloodFillPageBody);
+
+void BM_FrameEmblem(benchmark::State& state) {
+  StartReadingScreen();
+  for (auto _ : state) {
+    qv::DrawFrameEmblem();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameEmblem);
+
+void BM_IndexBook(benchmark::State& state) {
+  StartReadingScreen();
+  for (auto _ : state) {
+    qv::SetViewport(0, 40, 639, 306);
+    qv::DrawIndexBook();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_IndexBook);
+
+// 1,000 commands: turned closed squares, colour changes and diagonal steps that return.
+std::string ThousandCommandMacro() {
+  std::string macro;
+  for (int unit = 0; unit < 125; ++unit) {
+    macro += "ta" + std::to_string(unit * 7 % 360) + " r20 u20 l20 d20 c" + std::to_string(unit % 16) +
+             " e5 g5 ";
+  }
+  return macro;
+}
+
+void BM_Macro1000Commands(benchmark::State& state) {
+  StartReadingScreen();
+  const std::string macro = ThousandCommandMacro();
+  for (auto _ : state) {
+    qv::SetViewport(0, 40, 639, 306);  // the pen back at the centre, the angle dropped
+    benchmark::DoNotOptimize(qv::RunDrawMacro(macro));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 1000);
+}
+BENCHMARK(BM_Macro1000Commands);
+
+}  // namespace

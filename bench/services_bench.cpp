@@ -1,0 +1,67 @@
+// The screen services' hot paths on the 640x350 reading screen, each next to a plain memset of
+// that screen's framebuffer as the yardstick.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/machine.h"
+#include "shell/screen_services.h"
+
+namespace {
+
+void StartReadingScreen() {
+  static qv::HeadlessBackend backend{std::vector<qv::ScriptedKey>{}};
+  qv::StartSession(backend);
+  qv::SetScreenMode(qv::Screen::kEga350);
+}
+
+void BM_MemsetFramebuffer(benchmark::State& state) {
+  StartReadingScreen();
+  std::vector<std::uint8_t>& pixels = qv::TheDisplay().pixels;
+  for (auto _ : state) {
+    std::memset(pixels.data(), 1, pixels.size());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemsetFramebuffer);
+
+// Every cell of the 80x25 grid, row by row, without scrolling.
+void BM_PrintFullScreen(benchmark::State& state) {
+  StartReadingScreen();
+  const std::string row_text(80, 'W');
+  for (auto _ : state) {
+    for (int row = 1; row <= 25; ++row) {
+      qv::SetTextCursor(row, 1);
+      qv::PrintText(row_text);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 80 * 25);  // cells
+}
+BENCHMARK(BM_PrintFullScreen);
+
+void BM_ScrollTextViewport(benchmark::State& state) {
+  StartReadingScreen();
+  for (auto _ : state) {
+    qv::SetTextCursor(24, 1);
+    qv::PrintText("", qv::LineEnd::kYes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ScrollTextViewport);
+
+// The page body as every page clears it.
+void BM_ClearPageBody(benchmark::State& state) {
+  StartReadingScreen();
+  qv::SetViewport(0, 40, 639, 306);
+  for (auto _ : state) {
+    qv::ClearViewport();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearPageBody);
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Page 1: the editorial beside the picture.
+#include <cstddef>
+
+#include "pages/notice_pages.h"
+#include "pages/page_entry.h"
+#include "pages/qvp_picture.h"
+#include "shell/issue_text.h"
+#include "shell/print_at.h"
+#include "shell/screen_services.h"
+
+namespace qv {
+
+void EditorialPage() {
+  EnterPage(1, 1);
+  // First the picture, so the text printed afterwards covers it where the two meet.
+  DrawQvpPicture();
+
+  SetTextColour(13);  // light magenta
+  PrintAt(4, 2, "EDITORIAL: ");
+
+  constexpr std::size_t kEditorialLines = 18;
+  SetTextColour(14);
+  SetTextCursor(5, 1);
+  for (std::size_t i = 0; i < kEditorialLines; ++i) {
+    PrintText(IssueLine("editorial", i), LineEnd::kYes);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// Page 5: a reader's letter beside the comments panel.
+#include <cstddef>
+
+#include "art/comments_panel.h"
+#include "pages/notice_pages.h"
+#include "pages/page_entry.h"
+#include "shell/issue_text.h"
+#include "shell/screen_services.h"
+
+namespace qv {
+
+void LetterPage() {
+  EnterPage(1, 5);
+  SetTextColour(12);  // the panel's heading and request are light red
+  DrawCommentsCircles();
+
+  constexpr std::size_t kLetterLines = 16;
+  SetTextCursor(4, 1);
+  SetTextColour(14);
+  for (std::size_t i = 0; i < kLetterLines; ++i) {
+    PrintText(IssueLine("letter", i), LineEnd::kYes);
+  }
+  PrintText("", LineEnd::kYes);
+  SetTextColour(4);
+  PrintText(IssueLine("letter_submission", 0), LineEnd::kYes);
+  SetTextColour(14);
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+// Page 3: next week's story in a single-line box, and an announcement under it.
+#include <cstddef>
+#include <string>
+
+#include "pages/notice_pages.h"
+#include "pages/page_entry.h"
+#include "shell/issue_text.h"
+#include "shell/print_at.h"
+#include "shell/screen_services.h"
+
+namespace qv {
+namespace {
+
+constexpr int kBoxColumn = 20;
+constexpr int kBoxTopRow = 8;
+constexpr std::size_t kBoxInnerWidth = 48;
+constexpr std::size_t kPreviewLines = 7;
+
+// Code page 437 single-line box drawing characters.
+constexpr char kTopLeft = '\xDA';
+constexpr char kTopRight = '\xBF';
+constexpr char kBottomLeft = '\xC0';
+constexpr char kBottomRight = '\xD9';
+constexpr char kHorizontal = '\xC4';
+constexpr char kVertical = '\xB3';
+
+
+}  // namespace
+
+void PreviewPage() {
+  EnterPage(1, 3);
+  SetTextColour(14);
+
+  const std::string edge(kBoxInnerWidth, kHorizontal);
+  int row = kBoxTopRow;
+  PrintAt(row++, kBoxColumn, kTopLeft + edge + kTopRight, LineEnd::kYes);
+  for (std::size_t i = 0; i < kPreviewLines; ++i) {
+    std::string text = IssueLine("preview_box", i);
+    if (text.size() < kBoxInnerWidth) text.append(kBoxInnerWidth - text.size(), ' ');
+    PrintAt(row++, kBoxColumn, kVertical + text + kVertical, LineEnd::kYes);
+  }
+  PrintAt(row++, kBoxColumn, kBottomLeft + edge + kBottomRight, LineEnd::kYes);
+  PrintAt(row, kBoxColumn, IssueLine("preview_announcement", 0), LineEnd::kYes);
+}
+
+}  // namespace qv

@@ -1,0 +1,69 @@
+// Page 2: the reader survey printed over the red-and-white flag with its leaf.
+#include <array>
+#include <cstddef>
+
+#include "art/graphics.h"
+#include "pages/notice_pages.h"
+#include "pages/page_entry.h"
+#include "shell/issue_text.h"
+#include "shell/print_at.h"
+#include "shell/screen_services.h"
+
+namespace qv {
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kRed = 4;
+
+// The leaf's outline after its first edge (0, -80) to (10, -60), in window units; it closes on
+// its starting point and is symmetric about x = 0, the stem between (1, -18) and (-1, -18).
+constexpr RealPoint kLeafOutline[] = {
+    {20, -65}, {15, -45}, {30, -55}, {30, -50}, {50, -55}, {45, -40}, {52, -40},
+    {30, -20}, {35, -15}, {1, -18},  {3, 10},   {-3, 10},  {-1, -18}, {-35, -15},
+    {-30, -20}, {-52, -40}, {-45, -40}, {-50, -55}, {-30, -50}, {-30, -55}, {-15, -45},
+    {-20, -65}, {-10, -60}, {0, -80},
+};
+
+struct SurveyPlacement {
+  int row;
+  int column;
+};
+// Where each survey line stands; the columns centre the lines on the screen.
+constexpr std::array<SurveyPlacement, 11> kSurveyPlacements = {{
+    {5, 32}, {6, 23}, {7, 19}, {9, 15}, {11, 24}, {12, 29},
+    {13, 34}, {14, 32}, {15, 40}, {16, 31}, {17, 28},
+}};
+
+void DrawFlag() {
+  // The box's bottom edge (y = 50) lies below the window's bottom (42): it is clipped away and
+  // the bars run down to the bottom of the body.
+  DrawLine(RealPoint{-180, -100}, RealPoint{180, 50}, kRed, LineKind::kBoxOutline);
+  DrawLine(RealPoint{-80, -100}, RealPoint{-80, 50}, kRed);
+  DrawLine(RealPoint{80, -100}, RealPoint{80, 50}, kRed);
+
+  DrawLine(RealPoint{0, -80}, RealPoint{10, -60}, kRed);
+  for (const RealPoint& point : kLeafOutline) DrawLine(PenPoint{}, point, kRed);
+
+  FloodFill(RealPoint{-120, 0}, kRed, kRed);  // left bar
+  FloodFill(RealPoint{120, 0}, kRed, kRed);   // right bar
+  FloodFill(RealPoint{0, 0}, kRed, kRed);     // from the stem: the whole leaf
+}
+
+}  // namespace
+
+void SurveyPage() {
+  EnterPage(1, 2);
+  FloodFill(IntPoint{30, 30}, kWhite, kWhite);  // the cleared body turns white
+
+  SetWindow(-180, -100, 180, 42, WindowForm::kYDown);
+  DrawFlag();
+
+  SetTextColour(14);
+  for (std::size_t i = 0; i < kSurveyPlacements.size(); ++i) {
+    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine("survey", i),
+            LineEnd::kYes);
+  }
+  ResetWindow();
+}
+
+}  // namespace qv

@@ -1,0 +1,180 @@
+// The issue's built-in texts and article files against the places the reader prints them.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/issue_text.h"
+
+namespace qv {
+namespace {
+
+const std::string kBlanks32(32, ' ');
+
+struct RoleShape {
+  const char* role;
+  std::vector<std::size_t> lengths;  // exact, one per line
+};
+
+// Every role the reader prints at fixed rows and columns, with its exact line lengths.
+const RoleShape kShapes[] = {
+    {"frame_title", {52, 10}},
+    {"help_slogan", {6, 6, 8, 7, 9, 6, 7, 3, 8}},
+    {"help_notice", {34, 39, 39, 31, 14, 32, 27, 31, 38, 30}},
+    {"closing_contact", {34, 34, 34, 34, 34, 34}},
+    {"closing_lines", {62, 36, 49}},
+    {"title_slogan", {36}},
+    {"title_masthead", {71}},
+    {"editorial", {64, 24, 63, 64, 61, 34, 76, 62, 65, 64, 61, 77, 58, 78, 73, 76, 27, 56}},
+    {"survey", {18, 36, 44, 52, 34, 22, 13, 17, 2, 19, 26}},
+    {"preview_box", {48, 48, 48, 48, 48, 48, 48}},
+    {"preview_announcement", {50}},
+    {"letter", {37, 37, 36, 36, 23, 35, 34, 34, 35, 23, 33, 32, 35, 72, 46, 61}},
+    {"letter_submission", {79}},
+    {"article_ad_panel", std::vector<std::size_t>(15, 32)},
+    {"doodle_notice", {66}},
+    {"numbergrid_notice", {33}},
+};
+
+TEST(IssueContent, EveryRoleHasItsLineCountAndLengths) {
+  for (const auto& shape : kShapes) {
+    const auto& lines = IssueLines(shape.role);
+    ASSERT_EQ(lines.size(), shape.lengths.size()) << shape.role;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].size(), shape.lengths[i]) << shape.role << " line " << i + 1 << ": |"
+                                                   << lines[i] << "|";
+    }
+  }
+}
+
+TEST(IssueContent, NumberGridAdvertHasItsLengthsAndAddressLines) {
+  const auto& ad = IssueLines("numbergrid_ad");
+  const std::size_t lengths[] = {28, 27, 19, 26, 34, 28, 44, 49, 19};
+  ASSERT_EQ(ad.size(), 12u);
+  for (std::size_t i = 0; i < std::size(lengths); ++i) EXPECT_EQ(ad[i].size(), lengths[i]) << i + 1;
+  for (std::size_t i = 9; i < 12; ++i) {
+    EXPECT_LE(ad[i].size(), 60u) << i + 1;
+    EXPECT_NE(ad[i].find_first_not_of(' '), std::string::npos) << i + 1;
+  }
+  EXPECT_EQ(ad[1].rfind("KalkoPUZZLE", 0), 0u) << ad[1];
+}
+
+TEST(IssueContent, UnknownRolesAndLinesAreEmpty) {
+  EXPECT_TRUE(IssueLines("no_such_role").empty());
+  EXPECT_EQ(IssueLine("survey", 11), "");
+  EXPECT_EQ(IssueLine("survey", 8), "or");
+  EXPECT_EQ(IssueFact("no_such_fact"), "");
+}
+
+TEST(IssueContent, FactsAreThoseOfThisIssue) {
+  EXPECT_EQ(IssueFact("title"), "The Quorvane");
+  EXPECT_EQ(IssueFact("date"), "January 9, 1995");
+  EXPECT_EQ(IssueFact("weekday"), "Monday");
+  EXPECT_EQ(IssueFact("volume"), "1");
+  EXPECT_EQ(IssueFact("issue"), "3");
+  for (const char* name : {"publisher", "editor", "street", "city", "email"}) {
+    EXPECT_FALSE(IssueFact(name).empty()) << name;
+  }
+  // Telephone numbers stay in the range set aside for fiction.
+  for (const char* name : {"phone", "fax", "bbs"}) {
+    EXPECT_TRUE(std::regex_search(IssueFact(name), std::regex("555-01[0-9][0-9]$"))) << name;
+  }
+}
+
+TEST(IssueContent, FrameTitleIsTitleDateVolumeAndIssue) {
+  EXPECT_EQ(IssueLine("frame_title", 0),
+            " The Quorvane" + std::string(18, ' ') + "January 9, 1995" + std::string(6, ' '));
+  EXPECT_EQ(IssueLine("frame_title", 1), "VOL 1 - 3 ");
+}
+
+TEST(IssueContent, LinesThatMustBeBlankAreBlank) {
+  // The advertisement panel: blank, headline (2), blank, claim (4), blank, price (2), blank,
+  // how to send (2), blank; lines counted from 1.
+  for (const std::size_t line : {1, 4, 9, 12, 15}) {
+    EXPECT_EQ(IssueLine("article_ad_panel", line - 1), kBlanks32) << line;
+  }
+  // The panel's other lines all say something.
+  for (const std::size_t line : {2, 3, 5, 6, 7, 8, 10, 11, 13, 14}) {
+    EXPECT_NE(IssueLine("article_ad_panel", line - 1), kBlanks32) << line;
+  }
+}
+
+TEST(IssueContent, LayoutDetailsOfThePages) {
+  const auto& editorial = IssueLines("editorial");
+  ASSERT_EQ(editorial.size(), 18u);
+  for (std::size_t i = 0; i < editorial.size(); ++i) {
+    const bool opens_paragraph = i == 0 || i == 2 || i == 6 || i == 13 || i == 17;
+    EXPECT_EQ(editorial[i].rfind("    ", 0) == 0 && editorial[i][4] != ' ', opens_paragraph)
+        << "editorial line " << i + 1;
+  }
+  // Line 7 ends with six blanks and the picture's caption at columns 72 to 76.
+  EXPECT_EQ(editorial[6].substr(65, 6), std::string(6, ' '));
+  EXPECT_NE(editorial[6][64], ' ');
+  EXPECT_NE(editorial[6][71], ' ');
+  EXPECT_NE(editorial[6][75], ' ');
+
+  const auto& letter = IssueLines("letter");
+  ASSERT_EQ(letter.size(), 16u);
+  EXPECT_EQ(letter[15].find_first_not_of(' '), 27u) << "signature indented by 27 blanks";
+
+  EXPECT_EQ(IssueLine("survey", 8), "or");
+  EXPECT_EQ(IssueLine("survey", 6), IssueFact("editor"));
+  EXPECT_NE(IssueLine("survey", 7).find(IssueFact("email")), std::string::npos);
+  EXPECT_NE(IssueLine("survey", 9).find(IssueFact("fax")), std::string::npos);
+
+  // The 27-character line of the help notice opens with a word in double quotes.
+  EXPECT_TRUE(std::regex_search(IssueLine("help_notice", 6), std::regex("^\"[A-Za-z]+\" ")));
+
+  // The circled-C mark is drawn over characters 20 to 23 of the masthead: they stay blank.
+  EXPECT_EQ(IssueLine("title_masthead", 0).substr(19, 4), "    ");
+  EXPECT_NE(IssueLine("title_masthead", 0).find("January 9, 1995"), std::string::npos);
+
+  const auto& contact = IssueLines("closing_contact");
+  ASSERT_EQ(contact.size(), 6u);
+  EXPECT_EQ(contact[2], std::string(16, ' ') + "by" + std::string(16, ' '));
+  for (const char* fact : {"title", "publisher", "street", "city", "phone", "fax"}) {
+    bool found = false;
+    for (const auto& line : contact) found = found || line.find(IssueFact(fact)) != std::string::npos;
+    EXPECT_TRUE(found) << fact;
+  }
+  EXPECT_NE(IssueLine("closing_lines", 1).find(IssueFact("email")), std::string::npos);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The story pages are read by the reader as they are: CR LF lines of code page 437.
+TEST(IssueContent, StoryPagesFitTheArticleLayout) {
+  for (int page = 1; page <= 12; ++page) {
+    const std::string name = "S" + std::to_string(page);
+    const auto bytes = ReadFile(std::string(QV_SOURCE_DIR) + "/issue/" + name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    ASSERT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n") << name << " ends with CR LF";
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+      const auto end = bytes.find("\r\n", start);
+      ASSERT_NE(end, std::string::npos) << name;
+      const auto line = bytes.substr(start, end - start);
+      ++lines;
+      EXPECT_LE(line.size(), 39u) << name << " line " << lines << ": " << line;
+      for (const char ch : line) {
+        const auto b = static_cast<unsigned char>(ch);
+        // Printable glyphs only: no stray CR or LF, no Ctrl-Z that would end the file early.
+        EXPECT_TRUE(b >= 32 && b != 127) << name << " line " << lines << " byte " << int(b);
+      }
+      start = end + 2;
+    }
+    EXPECT_LE(lines, 17u) << name;
+    EXPECT_GE(lines, 8u) << name << " is a page of the story, not a stub";
+  }
+}
+
+}  // namespace
+}  // namespace qv

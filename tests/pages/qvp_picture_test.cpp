@@ -1,0 +1,139 @@
+// The picture renderer: strokes by byte class, columns from x = 526, the dot after each column,
+// clipping to the page body, and the notice for a picture that cannot be read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/graphics_state.h"
+#include "pages/qvp_picture.h"
+#include "tests/pages/page_screen.h"
+
+namespace qv::test {
+namespace {
+
+constexpr int kBrown = 6;
+constexpr int kWhite = 15;
+constexpr int kDot = 14;  // the editorial page's foreground when the picture is drawn
+constexpr int kLeft = 526;
+constexpr int kTop = 40;
+
+std::vector<int> Pixels(int colour, int count) { return std::vector<int>(count, colour); }
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class QvpPictureTest : public PageScreenTest {
+ protected:
+  void SetUp() override {
+    PageScreenTest::SetUp();
+    ShowPageNumbers();  // the body viewport, cleared, foreground 14
+  }
+  // The picture file from its column lines, each ended by carriage return and line feed.
+  static void WritePicture(const std::vector<std::string>& columns) {
+    std::string file;
+    for (const std::string& column : columns) file += column + "\r\n";
+    WriteFile("PORTRAIT.QVP", file);
+  }
+  // The attributes of screen column x from the body's top, `count` pixels.
+  static std::vector<int> Column(int x, int count) {
+    std::vector<int> pixels;
+    for (int y = kTop; y < kTop + count; ++y) pixels.push_back(Pixel(x, y));
+    return pixels;
+  }
+};
+
+TEST_F(QvpPictureTest, EmptyFileDrawsOnlyTheFirstDot) {
+  WriteFile("PORTRAIT.QVP", "");
+  DrawQvpPicture();
+  EXPECT_EQ(Pixel(kLeft, kTop), kDot);
+  EXPECT_EQ(CountOf(0, 0, kTop, 639, 306), 640 * 267 - 1);
+}
+
+struct StrokeCase {
+  const char* name;
+  std::string line;
+  std::vector<int> column;  // expected pixels from the body's top; then background
+};
+
+class QvpStrokes : public QvpPictureTest, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(QvpStrokes, PaintTheColumnFromTheTop) {
+  WritePicture({GetParam().line});
+  DrawQvpPicture();
+  const std::vector<int>& expected = GetParam().column;
+  std::vector<int> with_background = expected;
+  with_background.push_back(0);
+  EXPECT_EQ(Column(kLeft, static_cast<int>(with_background.size())), with_background);
+  // The dot plotted after the last line stands at the top of the next column.
+  EXPECT_EQ(Column(kLeft + 1, 2), (std::vector<int>{kDot, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, QvpStrokes,
+    ::testing::Values(
+        StrokeCase{"LessThanAtTheTopIsATwoPixelMark", "<", Pixels(kBrown, 2)},
+        StrokeCase{"LaterLessThanAddsOnePixel", "<<", Pixels(kBrown, 3)},
+        StrokeCase{"Byte157IsTheLongestBrown", "\x9D", Pixels(kBrown, 99)},
+        StrokeCase{"Byte158IsTheShortestWhite", "\x9E", Pixels(kWhite, 2)},
+        StrokeCase{"Byte255IsTheLongestWhite", "\xFF", Pixels(kWhite, 99)},
+        // Each stroke starts on the last pixel of the one before and paints over it.
+        StrokeCase{"NextStrokePaintsOverTheSharedPixel", "\x9E<", Join({Pixels(kWhite, 1), Pixels(kBrown, 2)})},
+        StrokeCase{"LongColumn", "\x9D\xA7", Join({Pixels(kBrown, 98), Pixels(kWhite, 11)})},
+        // Bytes below 60 draw nothing and leave the pen where it is.
+        StrokeCase{"LowBytesAreSkipped", std::string("\x01;\x1B\x3B", 4) + "A\x3B" "A",
+                   Pixels(kBrown, 13)},
+        StrokeCase{"NoStrokeKeepsTheDot", ";;", Pixels(kDot, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QvpPictureTest, LinesAreColumnsFromX526) {
+  WritePicture({"<", "", "\x9E", "=" "\x9F"});
+  DrawQvpPicture();
+  EXPECT_EQ(Column(kLeft, 3), (std::vector<int>{kBrown, kBrown, 0}));
+  EXPECT_EQ(Column(kLeft + 1, 2), (std::vector<int>{kDot, 0}));
+  EXPECT_EQ(Column(kLeft + 2, 3), (std::vector<int>{kWhite, kWhite, 0}));
+  EXPECT_EQ(Column(kLeft + 3, 6), (std::vector<int>{kBrown, kBrown, kWhite, kWhite, kWhite, 0}));
+  EXPECT_EQ(Column(kLeft + 4, 2), (std::vector<int>{kDot, 0}));
+  EXPECT_EQ(Pixel(kLeft - 1, kTop), 0);
+}
+
+TEST_F(QvpPictureTest, StrokesAreClippedAtTheBodyBottom) {
+  WritePicture({"\x9D\x9D\x9D"});  // 295 pixels from the body's top
+  DrawQvpPicture();
+  EXPECT_EQ(Pixel(kLeft, 306), kBrown);
+  EXPECT_EQ(Pixel(kLeft, 307), 13);  // the status band stays
+}
+
+TEST_F(QvpPictureTest, ColumnsPastTheScreenEdgeAreClippedAway) {
+  // 114 columns reach x = 639; the dot after them and a 115th column fall outside.
+  WritePicture(std::vector<std::string>(115, "\xFF\xFF"));
+  DrawQvpPicture();
+  EXPECT_EQ(Column(639, 198), Join({Pixels(kWhite, 197), Pixels(0, 1)}));
+  EXPECT_EQ(CountOf(kWhite, 0, kTop, kLeft - 1, 306), 0);  // nothing wrapped onto the left
+  EXPECT_EQ(CountOf(kWhite, kLeft, kTop, 639, 306), 114 * 197);
+}
+
+TEST_F(QvpPictureTest, MissingFileShowsANoticeInThePicturesPlace) {
+  DrawQvpPicture();
+  EXPECT_EQ(Pixel(kLeft, kTop), kDot);
+  EXPECT_EQ(PrintedAt(5, 67, 12), "Picture file");
+  EXPECT_EQ(PrintedAt(6, 67, 12), "PORTRAIT.QVP");
+  EXPECT_EQ(PrintedAt(7, 67, 12), "could not be");
+  EXPECT_EQ(PrintedUpTo(8, 67, 12), "read.");
+  EXPECT_EQ(InksOfCell(6, 67), std::set<int>{kDot});
+  EXPECT_EQ(Graphics().default_foreground, kDot);
+}
+
+TEST_F(QvpPictureTest, DrawsTheSamePictureOnEveryCall) {
+  WritePicture({"\x9E<", "\xA0"});
+  DrawQvpPicture();
+  const std::vector<std::uint8_t> first = TheDisplay().pixels;
+  ShowPageNumbers();
+  DrawQvpPicture();
+  EXPECT_EQ(TheDisplay().pixels, first);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,103 @@
+// The index page: what it shows, which keys choose, and the first-visit rule.
+#include <ostream>
+
+#include "tests/reader/reader_session.h"
+
+namespace qv::testing {
+namespace {
+
+// A later visit: the index only sets the page, the reading loop shows it.
+void ShowLaterIndexVisit() {
+  ShowFramedReadingScreen();
+  State().currentPage = 5;
+  State().currentSection = 1;
+  State().indexSeen = 1;
+  ShowIndexPage();
+}
+
+struct IndexKeyCase {
+  std::string_view keys;
+  int page;
+  int quit;
+};
+
+void PrintTo(const IndexKeyCase& c, std::ostream* out) { *out << "\"" << c.keys << "\""; }
+
+class ReaderIndexKeys : public ::testing::TestWithParam<IndexKeyCase> {};
+
+TEST_P(ReaderIndexKeys, ChooseAnEntryOrQuit) {
+  ReaderSession session(GetParam().keys);
+  EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kReturned);
+  EXPECT_EQ(State().currentPage, GetParam().page);
+  EXPECT_EQ(State().currentSection, 0);
+  EXPECT_EQ(State().quitRequested, GetParam().quit);
+  EXPECT_EQ(State().indexSeen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReaderIndexKeys,
+    ::testing::Values(IndexKeyCase{"A", 1, 0}, IndexKeyCase{"b", 6, 0}, IndexKeyCase{"C", 7, 0},
+                      IndexKeyCase{"d", 8, 0},
+                      // F7..F10 arrive as 0 (ignored) and then "A".."D".
+                      IndexKeyCase{"{F7}", 1, 0}, IndexKeyCase{"{F8}", 6, 0},
+                      IndexKeyCase{"{F9}", 7, 0}, IndexKeyCase{"{F10}", 8, 0},
+                      IndexKeyCase{"{Esc}", 0, 1},
+                      // Anything else is ignored until a valid key arrives.
+                      IndexKeyCase{"eZ9+-?/{Enter}{Up}{F1} c", 7, 0},
+                      IndexKeyCase{"x{F6}{Esc}", 0, 1}));
+
+TEST(ReaderIndex, InvalidKeysLeaveEverythingAsItIs) {
+  ReaderSession session("E5+{Enter}");
+  EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kScriptUsedUp);
+  EXPECT_EQ(State().currentPage, 0);
+  EXPECT_EQ(State().quitRequested, 0);
+  EXPECT_EQ(State().indexSeen, 1) << "still set from before";
+  EXPECT_EQ(PrintedAt(20, 54, 1), std::string(1, '\0')) << "nothing echoed";
+}
+
+TEST(ReaderIndex, ShowsZerosTheEntriesAndTheBook) {
+  ReaderSession session("");
+  EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kScriptUsedUp);
+  EXPECT_EQ(PrintedAt(23, 12, 2), " 0");
+  EXPECT_EQ(PrintedAt(23, 76, 2), " 0");
+  EXPECT_EQ(TheDisplay().ega_palette[0], 9);
+  EXPECT_EQ(PrintedAt(7, 6, 11), " I N D E X ");
+  EXPECT_EQ(CellAttributes(7, 7), GlyphIn(13));
+  EXPECT_EQ(PrintedAt(7, 40, 28), " Please Choose a            ");
+  EXPECT_EQ(PrintedAt(8, 40, 28), " Highlighted Section-Letter ");
+  EXPECT_EQ(CellAttributes(8, 41), GlyphIn(6));
+  EXPECT_EQ(PrintedAt(10, 40, 38), " A - Editorial                        ");
+  EXPECT_EQ(PrintedAt(11, 40, 38), " B - Crossnumber Puzzle (On Screen)   ");
+  EXPECT_EQ(PrintedAt(12, 40, 38), " C - On Screen Crossword Puzzle       ");
+  EXPECT_EQ(PrintedAt(13, 40, 38), " D - More Than A Suntan (Short Story) ");
+  EXPECT_EQ(CellAttributes(13, 41), GlyphIn(6)) << "letter cell";
+  EXPECT_EQ(CellAttributes(13, 43), GlyphIn(15)) << "label";
+  EXPECT_EQ(PrintedAt(14, 40, 35), "        Adult Subject Matter       ");
+  EXPECT_EQ(PrintedAt(15, 40, 35), "   Double entendre/Some slang/PG   ");
+  EXPECT_EQ(CellAttributes(15, 44), GlyphIn(15));
+  EXPECT_EQ(PrintedAt(20, 40, 14), " Your Choice: ");
+}
+
+TEST(ReaderIndex, FirstVisitShowsTheChosenPageItself) {
+  // Entry B leads to the number grid, whose offer then waits for its key.
+  ReaderSession session("B");
+  EXPECT_EQ(session.Run([] {
+    ShowFramedReadingScreen();
+    State().indexSeen = 0;
+    ShowIndexPage();
+  }), RunEnd::kScriptUsedUp);
+  EXPECT_EQ(State().currentPage, 6);
+  EXPECT_EQ(State().currentSection, 2);
+  EXPECT_EQ(PrintedAt(23, 12, 2), " 2");
+  EXPECT_EQ(PrintedAt(23, 76, 2), " 6");
+}
+
+TEST(ReaderIndex, LaterVisitLeavesThePageToTheLoop) {
+  ReaderSession session("B");
+  EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kReturned);
+  EXPECT_EQ(State().currentPage, 6);
+  EXPECT_EQ(PrintedAt(23, 76, 2), " 0") << "page 6 not shown yet";
+}
+
+}  // namespace
+}  // namespace qv::testing
