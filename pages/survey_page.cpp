@@ -17,12 +17,12 @@ constexpr int kRed = 4;
 
 // The leaf's outline after its first edge (0, -80) to (10, -60), in window units; it closes on
 // its starting point and is symmetric about x = 0, the stem between (1, -18) and (-1, -18).
-constexpr std::array<RealPoint, 25> kLeafOutline = {{
+constexpr RealPoint kLeafOutline[] = {
     {20, -65}, {15, -45}, {30, -55}, {30, -50}, {50, -55}, {45, -40}, {52, -40},
     {30, -20}, {35, -15}, {1, -18},  {3, 10},   {-3, 10},  {-1, -18}, {-35, -15},
     {-30, -20}, {-52, -40}, {-45, -40}, {-50, -55}, {-30, -50}, {-30, -55}, {-15, -45},
     {-20, -65}, {-10, -60}, {0, -80},
-}};
+};
 
 struct SurveyPlacement {
   int row;

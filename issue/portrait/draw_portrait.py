@@ -13,8 +13,8 @@ import struct
 import sys
 import zlib
 
-WIDTH, HEIGHT = 184, 530   # square pixels; the converter fits them to the reader's tall pixels
-LEFT = 22                  # the figure is drawn on a 228-wide stage; the picture shows its middle
+WIDTH, HEIGHT = 160, 460   # square pixels; the converter fits them to the reader's tall pixels
+LEFT = 34                  # the figure is drawn on a 228-wide stage; the picture shows its middle
 SUPERSAMPLE = 3
 
 
@@ -81,7 +81,7 @@ def arc(cx, cy, r, start_deg, end_deg, width):
 
 def lit(base, x, y, cx, spread):
     """Light from the upper left: the right side of a shape falls into shade."""
-    return max(0.0, min(1.0, base - max(0.0, (x - cx) / spread) * 0.35 + max(0.0, (cx - x) / spread) * 0.05))
+    return max(0.0, min(1.0, base - max(0.0, (x - cx) / spread) * 0.22 + max(0.0, (cx - x) / spread) * 0.05))
 
 
 HEAD_CX, HEAD_CY = 114, 92

@@ -36,6 +36,11 @@ class PageScreenTest : public ::testing::Test {
     std::filesystem::create_directories(directory_);
     std::filesystem::current_path(directory_);
 
+    StartReadingScreen();
+  }
+
+  // A fresh session on backend_ showing the reading screen with its frame.
+  void StartReadingScreen() {
     StartSession(backend_);
     ResetReaderState();
     SetScreenMode(Screen::kEga350);
