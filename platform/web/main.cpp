@@ -1,4 +1,5 @@
-// The reader in a web page: started by the page once the reader is clicked.
+// The reader in a web page, started by the page when the reader is clicked. The reader itself
+// shows its last screen (the closing screen, or "*Break*") through the backend; the page keeps it.
 #include "platform/web/web_backend.h"
 #include "shell/machine.h"
 #include "shell/reader_state.h"
@@ -6,12 +7,9 @@
 int main() {
   static qv::web::WebBackend backend;
   qv::StartSession(backend);
-  int exit_code = 0;
   try {
-    exit_code = qv::RunReader();
+    return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {
-    exit_code = stop.exit_code;  // a user break
+    return stop.exit_code;  // a user break
   }
-  backend.ShowFinalScreen(qv::TheDisplay());
-  return exit_code;
 }

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const [siteDir, shotTool, issueDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -107,6 +108,14 @@ function check(name, problem) {
   } else {
     console.log(`ok   ${name}`);
   }
+}
+
+{
+  // What a visitor downloads, compressed as a web server sends it.
+  const files = ['index.html', 'quorvane.js', 'quorvane.wasm', 'quorvane.data'];
+  const bytes = files.reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(siteDir, name)), { level: 9 }).length, 0);
+  console.log(`     compressed download: ${Math.round(bytes / 1024)} KB`);
+  check('the compressed download stays under 500 KB', bytes < 500 * 1024 ? null : `${bytes} bytes`);
 }
 
 const scripts = ['', 'xy', 'xyD+', 'xyB', 'xyCp', 'xy{Esc}'];
