@@ -13,7 +13,7 @@ std::string ScreenText(const Display& display) {
     for (int column = 0; column < kTextColumns; ++column) {
       const std::size_t at = static_cast<std::size_t>(row) * kTextColumns + column;
       std::uint8_t code = display.graphics() ? display.printed[at] : display.cells[at].character;
-      // Shading and blocks carry no words: read them as blanks.
+      // Shading and solid blocks carry no words: read them as blanks.
       if (code == 0 || code == 176 || code == 177 || code == 178 || code == 219) code = ' ';
       line += static_cast<char>(code);
     }
@@ -22,8 +22,7 @@ std::string ScreenText(const Display& display) {
       pending_rows += '\n';
       continue;
     }
-    if (!text.empty()) text += '\n';
-    text += pending_rows.empty() ? "" : pending_rows.substr(1);
+    if (!text.empty()) text += '\n' + pending_rows;  // leading empty rows are left out
     text += Cp437ToUtf8(line);
     pending_rows.clear();
   }

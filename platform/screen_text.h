@@ -7,8 +7,8 @@
 
 namespace qv {
 
-// The text screen's cells, or on a graphics screen what the reader printed there; each row
-// without its trailing blanks, rows joined by line ends, trailing empty rows left out.
+// The text screen's cells, or on a graphics screen what the reader printed there: each row
+// without its trailing blanks, rows joined by line ends, no empty rows before or after the text.
 std::string ScreenText(const Display& display);
 
 }  // namespace qv
