@@ -1,4 +1,5 @@
 // The reader in a window: runs the issue in the current directory and ends with its exit code.
+// The reader itself shows its last screen (the closing screen, or "*Break*") through the backend.
 #include <cstdio>
 #include <string>
 
@@ -14,12 +15,9 @@ int main(int, char**) {
     return 1;
   }
   qv::StartSession(*backend);
-  int exit_code = 0;
   try {
-    exit_code = qv::RunReader();
+    return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {
-    exit_code = stop.exit_code;  // a user break or the window closed
+    return stop.exit_code;  // a user break (130) or the window closed (0)
   }
-  if (!qv::TheKeyboard().close_requested) backend->ShowFinalScreen(qv::TheDisplay());
-  return exit_code;
 }

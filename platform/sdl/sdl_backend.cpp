@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "platform/sdl/bell_tone.h"
 #include "platform/sdl/view_layout.h"
@@ -44,13 +46,57 @@ bool IsModifier(SDL_Keycode key) {
   }
 }
 
+// SIGINT (Ctrl+C in the launching terminal) is a user break, SIGTERM a request to close. A
+// thread of its own takes them with sigwait and posts an event, which also wakes a wait in
+// SDL_WaitEvent (a signal handler could not: the wait would just go on after it).
+Uint32 g_signal_event = static_cast<Uint32>(-1);
+
+void BlockTerminationSignals(sigset_t& signals) {
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before SDL starts threads, so all inherit it
+}
+
+void StartSignalThread(const sigset_t& signals) {
+  std::thread([signals] {
+    for (;;) {
+      int signal_number = 0;
+      if (sigwait(&signals, &signal_number) != 0) return;
+      SDL_Event event{};
+      event.type = g_signal_event;
+      event.user.code = signal_number;
+      SDL_PushEvent(&event);
+    }
+  }).detach();
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+  sigset_t signals;
+  BlockTerminationSignals(signals);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a reader idles; let the screen rest
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+#ifdef __linux__
+  // Without XDG_RUNTIME_DIR there is no Wayland session to reach, and trying prints a stray
+  // line of libwayland's own; leave Wayland out then.
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && (wayland == nullptr || wayland[0] != '/')) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display available (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  // Without a display SDL falls back to drawing nowhere; a reader nobody can see is no use.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    SDL_Quit();
+    error = "no display available (no desktop session: DISPLAY or WAYLAND_DISPLAY is not set)";
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
@@ -71,6 +117,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
     return nullptr;
   }
   SDL_StartTextInput();
+  g_signal_event = SDL_RegisterEvents(1);
+  StartSignalThread(signals);
   return backend;
 }
 
@@ -96,9 +144,8 @@ void SdlBackend::TakeEvents(Keyboard& keyboard) {
 
 void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
   switch (event.type) {
-    case SDL_QUIT:
-      // Without a window close first, this is SIGINT (or SIGTERM) from outside: a user break.
-      if (!keyboard.close_requested) keyboard.break_pending = true;
+    case SDL_QUIT:  // the last window closed, or the system asks the program to quit
+      keyboard.close_requested = true;
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -131,6 +178,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
       present_needed_ = true;
       break;
     default:
+      if (event.type == g_signal_event) {
+        if (event.user.code == SIGINT) keyboard.break_pending = true;
+        else keyboard.close_requested = true;
+      }
       break;
   }
 }
@@ -284,7 +335,7 @@ void SdlBackend::ShowFinalScreen(const Display& display) {
   for (;;) {
     SDL_Event event;
     if (WaitEventUntil(event, NextWake_ms(std::nullopt))) {
-      if (event.type == SDL_QUIT) return;
+      if (event.type == SDL_QUIT || event.type == g_signal_event) return;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
       if (event.type == SDL_WINDOWEVENT) present_needed_ = true;
       if (event.type == SDL_KEYDOWN && !event.key.repeat && !IsModifier(event.key.keysym.sym)) {

@@ -216,6 +216,12 @@ TEST_F(PrintingTest, GraphicsCellIsGlyphInForegroundOnAttributeZero) {
       }
     }
     EXPECT_EQ(Pixel(2 * 8 - 1, cell_height_px), 6);  // the cell before is untouched
+    int block_pixels = 0;  // the full block 219 covers its whole cell
+    for (int y = 0; y < cell_height_px; ++y) {
+      for (int x = 0; x < 8; ++x) block_pixels += Pixel(3 * 8 + x, cell_height_px + y) == 14;
+    }
+    EXPECT_EQ(block_pixels, 8 * cell_height_px);
+    EXPECT_EQ(Pixel(2 * 8, cell_height_px), 0);  // the top left corner of "A" is background
   }
 }
 

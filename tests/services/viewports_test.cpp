@@ -1,3 +1,4 @@
+#include "art/graphics.h"
 #include "art/graphics_state.h"
 #include "services_fixture.h"
 
@@ -112,6 +113,41 @@ TEST_F(ViewportsTest, ClearScreenInTextModeClearsTheViewportRows) {
   EXPECT_EQ(TheDisplay().cells[2 * 80].character, ' ');
   EXPECT_EQ(TheDisplay().cells[24 * 80].character, 'k');
   EXPECT_EQ(GetTextCursor(), (TextPosition{1, 1}));
+}
+
+TEST_F(ViewportsTest, ViewportCallsPerformTheMacroReset) {
+  struct Case {
+    const char* name;
+    Outcome (*call)();
+    int pen_x, pen_y;
+  };
+  const Case cases[] = {
+      {"SetViewport", [] { return SetViewport(0, 40, 639, 306); }, 320, 40 + 267 / 2},
+      {"ResetViewport", [] { return ResetViewport(); }, 320, 175},
+      {"ClearViewport", [] { return ClearViewport(); }, 320, 175},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphicsState& graphics = Graphics();
+    graphics.pen_x = graphics.pen_y = 3;
+    graphics.macro_scale = 6;
+    graphics.macro_rotation = MacroRotation{};
+    ASSERT_EQ(c.call(), Outcome::kOk);
+    EXPECT_EQ(graphics.pen_x, c.pen_x);
+    EXPECT_EQ(graphics.pen_y, c.pen_y);
+    EXPECT_EQ(graphics.macro_scale, 0);
+    EXPECT_FALSE(graphics.macro_rotation.has_value());
+  }
+}
+
+TEST_F(ViewportsTest, WindowMappingFollowsANewViewport) {
+  ASSERT_EQ(SetWindow(0, 0, 10, 10), Outcome::kOk);
+  ASSERT_EQ(SetViewport(0, 0, 100, 50), Outcome::kOk);
+  ASSERT_TRUE(Graphics().window.has_value());
+  EXPECT_DOUBLE_EQ(Graphics().window->scale_x, 10.0);
+  EXPECT_DOUBLE_EQ(Graphics().window->scale_y, 5.0);
+  ResetViewport();
+  EXPECT_DOUBLE_EQ(Graphics().window->scale_x, 63.9);
 }
 
 }  // namespace
