@@ -55,7 +55,8 @@ TEST_F(NumberGrid, OfferThenPuzzleDisplay) {
   EXPECT_EQ(PrintedAt(15, 44, 23), "<Q> to Quit KalkoPUZZLE");
   EXPECT_EQ(CellAttributes(15, 45), GlyphIn(12));
   const auto& notice = IssueLines("numbergrid_notice");
-  if (!notice.empty()) EXPECT_EQ(PrintedAt(21, 24, notice[0].size()), notice[0]);
+  ASSERT_EQ(notice.size(), 1U);
+  EXPECT_EQ(PrintedAt(21, 24, notice[0].size()), notice[0]);
 }
 
 struct SelectionCase {
@@ -74,8 +75,12 @@ TEST_P(NumberGridSelection, SpaceMovesThroughTheHiddenCells) {
   ReaderSession session(GetParam().keys);
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
   EXPECT_EQ(GridState().gridSelection, GetParam().selection);
-  if (GetParam().red_cell != 0) EXPECT_EQ(CellColours(GetParam().red_cell), GlyphIn(12));
-  if (GetParam().white_cell != 0) EXPECT_EQ(CellColours(GetParam().white_cell), GlyphIn(15));
+  if (GetParam().red_cell != 0) {
+    EXPECT_EQ(CellColours(GetParam().red_cell), GlyphIn(12));
+  }
+  if (GetParam().white_cell != 0) {
+    EXPECT_EQ(CellColours(GetParam().white_cell), GlyphIn(15));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
