@@ -5,9 +5,9 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "pages/page_entry.h"
 #include "shell/issue_text.h"
 #include "shell/machine.h"
-#include "shell/reader_state.h"
 #include "shell/print_at.h"
 #include "shell/screen_services.h"
 
@@ -87,11 +87,7 @@ void DrawDoodle() {
 }
 
 void DoodleOfferPage() {
-  ReaderState& state = State();
-  state.currentSection = 1;
-  state.currentPage = 4;
-  state.frameStyle = 1;
-  ShowPageNumbers();
+  EnterPage(1, 4);
   SetViewport(0, 40, 639, 306, kBodyBackground);
   SetPaletteEntry(0, 9);
   ClearViewport();

@@ -1,6 +1,6 @@
 #include "art/macro_ref.h"
 
-#include <bit>
+#include <cstring>
 #include <cstring>
 #include <string>
 
@@ -34,7 +34,9 @@ std::string MacroRef(std::int16_t value) {
 
 std::string MacroRef(double value) {
   std::string out = Header(kMacroRefReal);
-  AppendLittleEndian(out, std::bit_cast<std::uint64_t>(value), 8);
+  std::uint64_t bits = 0;  // memcpy rather than bit_cast: the browser build's library lacks it
+  std::memcpy(&bits, &value, sizeof bits);
+  AppendLittleEndian(out, bits, 8);
   return out;
 }
 
@@ -58,7 +60,12 @@ bool ReadMacroRef(std::string_view text, std::size_t& pos, MacroRefValue& value)
       return true;
     case kMacroRefReal:
       if (left < 8) return false;
-      value = std::bit_cast<double>(ReadLittleEndian(text.substr(body, 8)));
+    {
+      const std::uint64_t bits = ReadLittleEndian(text.substr(body, 8));
+      double real = 0;
+      std::memcpy(&real, &bits, sizeof real);
+      value = real;
+    }
       pos = body + 8;
       return true;
     case kMacroRefText: {

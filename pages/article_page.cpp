@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pages/file_notice.h"
+#include "pages/page_entry.h"
 #include "shell/issue_text.h"
-#include "shell/reader_state.h"
 #include "shell/print_at.h"
 #include "shell/screen_services.h"
 
@@ -65,11 +65,7 @@ void DrawAdPanel() {
 }
 
 void ArticlePage(const ArticlePageRow& row) {
-  ReaderState& state = State();
-  state.currentSection = kArticleSection;
-  state.currentPage = static_cast<std::int16_t>(row.page);
-  state.frameStyle = 1;
-  ShowPageNumbers();
+  EnterPage(kArticleSection, row.page);
   DrawAdPanel();
 
   SetTextCursor(kFirstTextRow, 1);

@@ -1,7 +1,8 @@
 // The value of a typed or printed number, and its conversion to a 16-bit integer.
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -85,9 +86,11 @@ double NumberValue(std::string_view text) {
     }
     if (exponent_digits) number += exponent;
   }
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  // strtod rather than from_chars: the browser build's library has no floating from_chars. The
+  // reader never changes the C locale, so the decimal point is ".".
+  errno = 0;
+  double value = std::strtod(number.c_str(), nullptr);
+  if (errno == ERANGE) {
     // Beyond any real: too large gives an infinity, which no conversion accepts; too small 0.
     value = OrderOfMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     if (number.front() == '-') value = -value;

@@ -3,7 +3,6 @@
 // the display's text shadow (what was printed where) in step with the picture.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 
 #include "platform/fonts.h"
@@ -32,9 +31,10 @@ std::uint8_t BlankAttribute() {
 constexpr std::array<std::uint64_t, 256> kSpreadBits = [] {
   std::array<std::uint64_t, 256> table{};
   for (int bits = 0; bits < 256; ++bits) {
-    std::array<std::uint8_t, 8> bytes{};
-    for (int bit = 0; bit < 8; ++bit) bytes[bit] = (bits & (0x80 >> bit)) != 0 ? 1 : 0;
-    table[bits] = std::bit_cast<std::uint64_t>(bytes);
+    // Byte k of the little-endian word is pixel k (every target we build for is little-endian).
+    for (int bit = 0; bit < 8; ++bit) {
+      if (bits & (0x80 >> bit)) table[bits] |= std::uint64_t{1} << (8 * bit);
+    }
   }
   return table;
 }();

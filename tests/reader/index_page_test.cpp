@@ -78,18 +78,29 @@ TEST(ReaderIndex, ShowsZerosTheEntriesAndTheBook) {
   EXPECT_EQ(PrintedAt(20, 40, 14), " Your Choice: ");
 }
 
+struct FirstVisitCase {
+  std::string_view key;
+  int section, page;
+  std::string_view shown_section, shown_page;
+};
+
 TEST(ReaderIndex, FirstVisitShowsTheChosenPageItself) {
-  // Entry B leads to the number grid, whose offer then waits for its key.
-  ReaderSession session("B");
-  EXPECT_EQ(session.Run([] {
-    ShowFramedReadingScreen();
-    State().indexSeen = 0;
-    ShowIndexPage();
-  }), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 6);
-  EXPECT_EQ(State().currentSection, 2);
-  EXPECT_EQ(PrintedAt(23, 12, 2), " 2");
-  EXPECT_EQ(PrintedAt(23, 76, 2), " 6");
+  // The section shown is the one the page sets. B and C lead to pages that then wait for
+  // their offer's key.
+  for (const FirstVisitCase& c :
+       {FirstVisitCase{"a", 1, 1, " 1", " 1"}, FirstVisitCase{"B", 2, 6, " 2", " 6"},
+        FirstVisitCase{"C", 2, 7, " 2", " 7"}, FirstVisitCase{"{F10}", 3, 8, " 3", " 8"}}) {
+    ReaderSession session(c.key);
+    EXPECT_NE(session.Run([] {
+      ShowFramedReadingScreen();
+      State().indexSeen = 0;
+      ShowIndexPage();
+    }), RunEnd::kExited) << c.key;
+    EXPECT_EQ(State().currentPage, c.page) << c.key;
+    EXPECT_EQ(State().currentSection, c.section) << c.key;
+    EXPECT_EQ(PrintedAt(23, 12, 2), c.shown_section) << c.key;
+    EXPECT_EQ(PrintedAt(23, 76, 2), c.shown_page) << c.key;
+  }
 }
 
 TEST(ReaderIndex, LaterVisitLeavesThePageToTheLoop) {

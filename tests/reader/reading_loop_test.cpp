@@ -25,6 +25,11 @@ TEST_P(ReaderLoopPages, StepsWithWrapAround) {
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
   EXPECT_EQ(State().currentPage, GetParam().page);
   EXPECT_EQ(State().quitRequested, 0);
+  // The page shown sets its own numbers in the status line.
+  const int page = GetParam().page;
+  const std::string shown = page < 10 ? " " + std::to_string(page) : std::to_string(page);
+  EXPECT_EQ(PrintedAt(23, 76, 2), shown);
+  EXPECT_EQ(PrintedAt(23, 12, 2), page <= 5 ? " 1" : page <= 7 ? " 2" : " 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReaderLoopPages,
@@ -32,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReaderLoopPages,
                                            LoopCase{"A-", 19},      // 1 -> 19
                                            LoopCase{"A-+", 1},      // 19 -> 1
                                            LoopCase{"D+-", 8},      // there and back
-                                           LoopCase{"D-+", 8},
+                                           LoopCase{"D++-", 9},
                                            LoopCase{"D+++", 11}));
 
 TEST(ReaderLoop, OtherKeysChangeAndRedrawNothing) {
