@@ -79,6 +79,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a reader idles; let the screen rest
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");  // sharp on scaled Windows displays
 #ifdef __linux__
   // Without XDG_RUNTIME_DIR there is no Wayland session to reach, and trying prints a stray
   // line of libwayland's own; leave Wayland out then.
