@@ -21,6 +21,7 @@ constexpr std::uint64_t kPumpInterval_ms = 4;
 constexpr std::uint64_t kFrameInterval_ms = 16;
 constexpr std::uint64_t kBlinkHalfPeriod_ms = 267;  // the PC's text blink, about 1.9 times a second
 constexpr std::size_t kBufferEntries = 15;           // the PC's keyboard buffer holds 15 keys
+constexpr std::uint64_t kBellSettle_ms = 60;         // the device's own buffer plays out after the queue
 
 std::uint64_t Now_ms() { return SDL_GetTicks64(); }
 
@@ -79,6 +80,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a reader idles; let the screen rest
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");  // sharp on scaled Windows displays
 #ifdef __linux__
   // Without XDG_RUNTIME_DIR there is no Wayland session to reach, and trying prints a stray
   // line of libwayland's own; leave Wayland out then.
@@ -139,6 +141,7 @@ void SdlBackend::TakeEvents(Keyboard& keyboard) {
   for (const KeyInput& input : inputs_) Deliver(input, keyboard);
   inputs_.clear();
   DeliverRepeats(keyboard);
+  SilenceBellWhenDone();
   last_pump_ms_ = Now_ms();
 }
 
@@ -221,6 +224,7 @@ std::optional<std::uint64_t> SdlBackend::NextWake_ms(std::optional<std::uint64_t
   const auto consider = [&wake](std::uint64_t at) { wake = wake ? std::min(*wake, at) : at; };
   if (const auto repeat = typematic_.NextDue_ms()) consider(*repeat);
   if (blinking_) consider(next_blink_ms_);
+  if (bell_ends_ms_) consider(*bell_ends_ms_);
   return wake;
 }
 
@@ -307,12 +311,26 @@ void SdlBackend::Bell() {
       return;
     }
     audio_rate_hz_ = got.freq;
-    SDL_PauseAudioDevice(audio_, 0);
   }
   // Bells in quick succession follow each other rather than pile up.
   const auto tone = BellTone(audio_rate_hz_);
   if (SDL_GetQueuedAudioSize(audio_) < tone.size() * sizeof(float) * 2) {
     SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(float)));
+    SDL_PauseAudioDevice(audio_, 0);
+    const std::uint64_t queued_ms = SDL_GetQueuedAudioSize(audio_) / sizeof(float) * 1000 / audio_rate_hz_;
+    bell_ends_ms_ = Now_ms() + queued_ms + kBellSettle_ms;
+  }
+}
+
+// An open, playing device keeps the audio thread and the sound server busy: pause it once the
+// tone has played, so an idle reader uses no time at all.
+void SdlBackend::SilenceBellWhenDone() {
+  if (!bell_ends_ms_ || Now_ms() < *bell_ends_ms_) return;
+  if (SDL_GetQueuedAudioSize(audio_) == 0) {
+    SDL_PauseAudioDevice(audio_, 1);
+    bell_ends_ms_.reset();
+  } else {
+    bell_ends_ms_ = Now_ms() + kBellSettle_ms;
   }
 }
 
@@ -346,6 +364,7 @@ void SdlBackend::ShowFinalScreen(const Display& display) {
       }
     }
     AdvanceBlink();
+    SilenceBellWhenDone();
     PresentIfNeeded(display);
   }
 }

@@ -72,6 +72,7 @@ class SdlBackend final : public Backend {
   void DropTextures();
   void ToggleFullscreen();
   void SetPausedTitle(bool paused);
+  void SilenceBellWhenDone();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -96,6 +97,7 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;
   int audio_rate_hz_ = 0;
+  std::optional<std::uint64_t> bell_ends_ms_;  // the device plays until then, then is paused
 };
 
 }  // namespace qv::sdl

@@ -1,0 +1,28 @@
+// The snapshot tool's key script comes from the command line: any bytes must parse or be refused.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/headless/headless_backend.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view script(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  const auto keys = qv::ParseKeyScript(script, error);
+  if (keys) {
+    if (keys->size() > size) __builtin_trap();  // never more keys than bytes
+    qv::HeadlessBackend backend(*keys);
+    qv::Display display;
+    qv::Keyboard keyboard;
+    try {
+      for (;;) {  // press every key; the script running out ends it
+        backend.WaitForKey(display, keyboard, qv::WaitKind::kReadKey);
+        keyboard = qv::Keyboard{};
+      }
+    } catch (const qv::ReaderStop&) {
+    }
+  } else if (error.empty()) {
+    __builtin_trap();  // a refused script always says why
+  }
+  return 0;
+}
