@@ -7,6 +7,7 @@
 
 #include "art/graphics.h"
 #include "crossword/crossword_data.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "shell/print_at.h"
 #include "shell/screen_services.h"
@@ -14,9 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kGreen = 2;
-constexpr int kLightRed = 12;
 constexpr int kPanelColumn = 45;
 constexpr int kAnswerRow = 14;
 constexpr int kAnswerColumn = 69;

@@ -7,8 +7,9 @@
 #include "crossword/crossword_board.h"
 #include "crossword/crossword_data.h"
 #include "crossword/crossword_page.h"
-#include "platform/cp437.h"
 #include "pages/article_page.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
 #include "shell/issue_text.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
@@ -17,9 +18,6 @@
 namespace qv {
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kRed = 4;
 constexpr int kAnswerRow = 14;
 constexpr int kAnswerColumn = 69;
 constexpr Key kBackspace = 8;

@@ -5,13 +5,11 @@
 #include "numbergrid/grid_lines.h"
 #include "numbergrid/grid_routines.h"
 #include "numbergrid/grid_state.h"
+#include "platform/colours.h"
 #include "shell/print_at.h"
 
 namespace qv {
 namespace {
-
-constexpr int kLightRed = 12;
-constexpr int kWhite = 15;
 
 struct CellPlace {
   int row;

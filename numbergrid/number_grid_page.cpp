@@ -3,14 +3,13 @@
 
 #include "numbergrid/grid_routines.h"
 #include "numbergrid/number_grid.h"
+#include "platform/colours.h"
 #include "shell/issue_text.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 
 namespace qv {
 namespace {
-
-constexpr int kYellow = 14;
 
 // The puzzle product's advertisement, twelve lines at column 20.
 constexpr std::array<int, 12> kAdRows = {5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18};

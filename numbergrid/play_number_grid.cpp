@@ -5,13 +5,12 @@
 #include "numbergrid/grid_lines.h"
 #include "numbergrid/grid_routines.h"
 #include "numbergrid/grid_state.h"
+#include "platform/colours.h"
 #include "shell/issue_text.h"
 #include "shell/print_at.h"
 
 namespace qv {
 namespace {
-
-constexpr int kWhite = 15;
 
 // The message line at row 17 from column 40.
 void ClearMessageLine() { PrintBlanksAt(17, 40, 38); }

@@ -6,14 +6,13 @@
 
 #include "art/graphics.h"
 #include "pages/file_notice.h"
+#include "platform/colours.h"
 #include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kWhite = 15;
 constexpr int kFirstBrownByte = 60;   // "<": a brown stroke of 1
 constexpr int kFirstWhiteByte = 158;  // a white stroke of 1
 

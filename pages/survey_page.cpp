@@ -5,15 +5,13 @@
 #include "art/graphics.h"
 #include "pages/notice_pages.h"
 #include "pages/page_entry.h"
+#include "platform/colours.h"
 #include "shell/issue_text.h"
 #include "shell/print_at.h"
 #include "shell/screen_services.h"
 
 namespace qv {
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kRed = 4;
 
 // The leaf's outline after its first edge (0, -80) to (10, -60), in window units; it closes on
 // its starting point and is symmetric about x = 0, the stem between (1, -18) and (-1, -18).

@@ -1,20 +1,14 @@
 // The closing screen in text mode: shading, an empty box, the contact block and closing lines.
 #include <string>
 
+#include "platform/colours.h"
+#include "shell/issue_text.h"
 #include "shell/machine.h"
 #include "shell/print_at.h"
-#include "shell/issue_text.h"
 #include "shell/reader_state.h"
 
 namespace qv {
 namespace {
-
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
-constexpr int kLightGrey = 7;
-constexpr int kBlue = 9;  // the text screen shows background 9 as 1, blue
-constexpr int kLightRed = 12;
-constexpr int kWhite = 15;
 
 constexpr char kShade = '\xB2';        // "▓"
 constexpr char kDoubleBar = '\xCD';    // "═"
@@ -39,12 +33,13 @@ int ShowClosingScreen() {
   for (int row = 6; row <= 13; ++row) PrintAt(row, kBoxColumn, side, LineEnd::kYes);
   PrintAt(14, kBoxColumn, " \xC8" + bar + "\xBC ");
 
-  SetTextColour(kLightRed, kBlue);
+  // Background 9 shows as 1, blue: the text screen shows only its low three bits.
+  SetTextColour(kLightRed, kLightBlue);
   for (std::size_t i = 0; i < 6; ++i) {
     PrintIssueLineAt("closing_contact", i, 7 + static_cast<int>(i), 24, LineEnd::kYes);
   }
 
-  SetTextColour(kWhite, kBlue);
+  SetTextColour(kWhite, kLightBlue);
   const auto& closing = IssueLines("closing_lines");
   if (!closing.empty() && SetTextCursor(16, 10) == Outcome::kOk) {
     // The invitation goes out in two pieces, 38 and 24 characters, then the line end.

@@ -4,15 +4,12 @@
 
 #include "art/graphics.h"
 #include "art/help_globe.h"
+#include "platform/colours.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 
 namespace qv {
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
-constexpr int kLightRed = 12;
 
 struct Placed {
   int row;

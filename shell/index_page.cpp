@@ -2,15 +2,12 @@
 #include <array>
 
 #include "art/index_book.h"
+#include "platform/colours.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 
 namespace qv {
 namespace {
-
-constexpr int kBrown = 6;
-constexpr int kLightMagenta = 13;
-constexpr int kWhite = 15;
 
 struct IndexEntry {
   Key letter;

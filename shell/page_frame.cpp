@@ -1,15 +1,12 @@
 // The page frame drawn once at start-up, and the section and page numbers every page shows.
 #include "art/emblem.h"
+#include "platform/colours.h"
 #include "shell/issue_text.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 
 namespace qv {
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kMagenta = 13;
-constexpr int kYellow = 14;
 
 // Code page 437: "»" 175 and "«" 174 frame every key name.
 constexpr std::string_view kSectionHint = " \xAF/\xAE or \xAF?\xAE To Change Section";
@@ -23,7 +20,7 @@ void DrawPageFrame() {
   // At start-up the reading screen is already shown, so this keeps the blue background.
   SetScreenMode(Screen::kEga350);
   SetViewport(121, 0, 639, 39, kWhite);   // header band
-  SetViewport(0, 307, 639, 349, kMagenta);  // status band
+  SetViewport(0, 307, 639, 349, kLightMagenta);  // status band
   SetTextColour(kYellow);
 
   // The title line: its first 52 characters, then directly after them the volume and issue

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "shell/issue_text.h"
 #include "tests/crossword/crossword_session.h"
@@ -12,9 +13,6 @@ namespace qv::test {
 namespace {
 
 constexpr std::uint8_t kBackground = 0;
-constexpr std::uint8_t kGreen = 2;
-constexpr std::uint8_t kLightRed = 12;
-constexpr std::uint8_t kWhite = 15;
 constexpr std::uint8_t kSolidSquare = 0xFE;  // "■"
 
 struct CellBox {

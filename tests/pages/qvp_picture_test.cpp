@@ -7,13 +7,12 @@
 
 #include "art/graphics_state.h"
 #include "pages/qvp_picture.h"
+#include "platform/colours.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kWhite = 15;
 constexpr int kDot = 14;  // the editorial page's foreground when the picture is drawn
 constexpr int kLeft = 526;
 constexpr int kTop = 40;
