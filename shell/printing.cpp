@@ -13,7 +13,8 @@ constexpr int kTabWidth = 8;
 
 int ScreenRows() { return GeometryOf(TheDisplay().screen).rows; }
 
-// A glyph, a tab and the cursor moves first carry out a pending wrap.
+// Every character first carries out a pending wrap, except a line end, which is that same
+// line end, and 12, which clears the viewport anyway.
 void ResolvePendingWrap() {
   if (Services().pending_wrap) PrintLineEnd();
 }
@@ -60,6 +61,7 @@ void PrintCharacter(std::uint8_t code) {
   ServicesState& services = Services();
   switch (code) {
     case 7:
+      ResolvePendingWrap();
       TheBackend().Bell();
       return;
     case 9:
@@ -73,6 +75,7 @@ void PrintCharacter(std::uint8_t code) {
       PrintLineEnd();  // a pending wrap is this same line end, not one more
       return;
     case 11:
+      ResolvePendingWrap();
       HomeCursor();
       return;
     case 12:

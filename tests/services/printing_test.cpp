@@ -36,6 +36,13 @@ TEST_F(PrintingTest, WrapAndScrollAtTheBottomOfTheTextViewport) {
        {6, 2}},
       {"the last screen row scrolls the viewport", 25, "ab", LineEnd::kYes, 1, {25, 1}},
       {"80 glyphs on the last screen row wait", 25, std::string(80, 'x'), LineEnd::kNo, 0, {25, 1}},
+      // Every character, a control code included, first carries out a pending wrap.
+      {"a bell after 80 glyphs wraps first", 24, std::string(80, 'x') + "\a", LineEnd::kNo, 1,
+       {24, 1}},
+      {"a bell after 80 glyphs mid-screen", 5, std::string(80, 'x') + "\a", LineEnd::kNo, 0,
+       {6, 1}},
+      {"11 after 80 glyphs wraps, then goes home", 24, std::string(80, 'x') + "\x0b",
+       LineEnd::kNo, 1, {1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
