@@ -6,7 +6,8 @@
 // | Step            | every service call (the break check)         | take pending events into the keyboard, show a     |
 // |                 |                                             | frame if one is due; never block                  |
 // | WaitForKey      | ReadKey/WaitKeyPress with an empty buffer,   | show the display, block until at least one key    |
-// |                 | WaitKeyPress always                          | (or break/close) is in the keyboard               |
+// |                 | WaitKeyPress always                          | (or a close) is in the keyboard; a break waits    |
+// |                 |                                             | for the key, as it did on the PC                  |
 // | Poll            | PollKey with an empty buffer                 | take pending events; may press a key; not block   |
 // | WaitWhilePaused | the break check while keyboard.paused        | block until Pause is pressed again (or break/close)|
 // | PaceDrawing     | animations (title, doodle) between steps     | show the display, then let ms pass (headless: no) |
@@ -39,7 +40,8 @@ class Backend {
   virtual ~Backend() = default;
   // Between two steps of the reader. Cheap; never blocks.
   virtual void Step(const Display& display, Keyboard& keyboard) = 0;
-  // The reader needs a key press. On return the keyboard holds a key, or a break or close flag.
+  // The reader needs a key press. Returns once a key has been typed (or the window closed); a
+  // break pressed meanwhile is flagged and acts when the wait has ended, not before.
   virtual void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) = 0;
   // PollKey found the buffer empty: take in what has arrived (headless: press the next key).
   virtual void Poll(const Display& display, Keyboard& keyboard) = 0;

@@ -43,7 +43,7 @@ void HeadlessBackend::WaitForKey(const Display&, Keyboard& keyboard, WaitKind) {
   const std::size_t buffered = keyboard.buffer.size();
   do {
     PressNext(keyboard);
-  } while (keyboard.buffer.size() == buffered && !Interrupted(keyboard));
+  } while (keyboard.buffer.size() == buffered && !keyboard.close_requested);
 }
 
 void HeadlessBackend::Poll(const Display&, Keyboard& keyboard) {

@@ -265,7 +265,7 @@ void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard, WaitKind
   if (keys_typed_ > typed_before && !keyboard.buffer.empty()) return;
   Present(display);
   while (keys_typed_ == typed_before || keyboard.buffer.empty()) {
-    if (Interrupted(keyboard)) return;
+    if (keyboard.close_requested) return;  // a break waits for the key that ends the wait
     Sleep(keyboard);
     PresentIfNeeded(display);
   }

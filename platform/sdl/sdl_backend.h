@@ -31,7 +31,8 @@ class SdlBackend final : public Backend {
 
   // Called when the reader needs a key. Presents the display first, then sleeps in
   // SDL_WaitEvent (waking only for events, key repeat or blinking) until a key has been
-  // typed since the call began, or a break or close has arrived.
+  // typed since the call began, or the window is closed. A break typed meanwhile is flagged
+  // and acts when the wait has ended.
   void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override;
 
   // Called by PollKey with an empty buffer: takes pending events without waiting.

@@ -63,12 +63,12 @@ void WebBackend::TakeQueuedKeys(Keyboard& keyboard) {
   }
 }
 
-void WebBackend::WaitForQueuedKey(const Display& display, Keyboard& keyboard) {
+void WebBackend::WaitForQueuedKey(const Display& display, Keyboard& keyboard, OnBreak on_break) {
   Present(display);
   qv_web_set_text(ScreenText(display).c_str());
   const std::size_t before = keyboard.buffer.size();
   const bool paused_before = keyboard.paused;
-  while (keyboard.buffer.size() == before && !keyboard.break_pending && keyboard.paused == paused_before) {
+  while (keyboard.buffer.size() == before && keyboard.paused == paused_before && !(on_break == OnBreak::kStop && keyboard.break_pending)) {
     qv_web_wait_key();
     TakeQueuedKeys(keyboard);
   }
@@ -77,16 +77,16 @@ void WebBackend::WaitForQueuedKey(const Display& display, Keyboard& keyboard) {
 void WebBackend::Step(const Display&, Keyboard& keyboard) { TakeQueuedKeys(keyboard); }
 
 void WebBackend::WaitForKey(const Display& display, Keyboard& keyboard, WaitKind) {
-  WaitForQueuedKey(display, keyboard);
+  WaitForQueuedKey(display, keyboard, OnBreak::kKeepWaiting);  // a break acts once a key ends it
 }
 
 void WebBackend::Poll(const Display& display, Keyboard& keyboard) {
   TakeQueuedKeys(keyboard);
-  if (keyboard.buffer.empty() && !keyboard.break_pending) WaitForQueuedKey(display, keyboard);
+  if (keyboard.buffer.empty() && !keyboard.break_pending) WaitForQueuedKey(display, keyboard, OnBreak::kStop);
 }
 
 void WebBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
-  while (keyboard.paused && !keyboard.break_pending) WaitForQueuedKey(display, keyboard);
+  while (keyboard.paused && !keyboard.break_pending) WaitForQueuedKey(display, keyboard, OnBreak::kStop);
 }
 
 void WebBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {

@@ -17,7 +17,7 @@ class WebBackend final : public Backend {
   void Step(const Display& display, Keyboard& keyboard) override;
 
   // Called when the reader needs a key. Shows the display and its text, then yields to the
-  // browser until the page has queued a key (or a break).
+  // browser until the page has queued a key; a break typed meanwhile acts when the wait ends.
   void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override;
 
   // Called by PollKey with an empty buffer. The reader polls in a loop that ends only on a
@@ -39,7 +39,9 @@ class WebBackend final : public Backend {
  private:
   void Present(const Display& display);
   void TakeQueuedKeys(Keyboard& keyboard);
-  void WaitForQueuedKey(const Display& display, Keyboard& keyboard);
+  // A key wait lets a break wait for the key that ends it; polling and Pause stop on a break.
+  enum class OnBreak { kKeepWaiting, kStop };
+  void WaitForQueuedKey(const Display& display, Keyboard& keyboard, OnBreak on_break);
 };
 
 }  // namespace qv::web

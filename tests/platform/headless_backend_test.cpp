@@ -59,12 +59,12 @@ TEST_F(HeadlessBackendTest, PollPressesOnlyWhenTheBufferIsEmpty) {
   EXPECT_EQ(StopKind([&] { backend.Poll(display, keyboard); }), Kind::kScriptUsedUp);
 }
 
-TEST_F(HeadlessBackendTest, BreakEndsAWaitWithoutAKey) {
+TEST_F(HeadlessBackendTest, ABreakDuringAWaitIsFlaggedAndTheWaitGoesOnUntilAKey) {
   HeadlessBackend backend("{Break}x");
   backend.WaitForKey(display, keyboard, WaitKind::kReadKey);
   EXPECT_TRUE(keyboard.break_pending);
-  EXPECT_TRUE(keyboard.buffer.empty());
-  EXPECT_EQ(backend.keys_left(), 1u);
+  EXPECT_EQ(Buffer(), "x");
+  EXPECT_EQ(backend.keys_left(), 0u);
 }
 
 TEST_F(HeadlessBackendTest, PauseHoldsUntilPressedAgainAndKeysMeanwhileAreBuffered) {

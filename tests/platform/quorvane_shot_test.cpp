@@ -54,10 +54,12 @@ TEST_F(QuorvaneShot, WaitingRunWritesItsOutputsAndState) {
   EXPECT_GT(fs::file_size(dir / "a.txt"), 25u * 80 * 3);
 }
 
-TEST_F(QuorvaneShot, ABreakEndsTheRun) {
-  const ShotRun run = Shot("--keys 'x{Break}'");
+TEST_F(QuorvaneShot, ABreakEndsTheRunOnceAKeyEndsTheWait) {
+  const ShotRun run = Shot("--keys 'x{Break}y'");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.output, "exited 130\n");
+  // Until a key ends the wait, a break only waits.
+  EXPECT_EQ(Shot("--keys 'x{Break}'").output, "waiting\n");
 }
 
 TEST_F(QuorvaneShot, RefusesBadCommandLinesWithExitCode2) {
