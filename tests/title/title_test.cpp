@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,11 @@ Box BoundingBox(const Display& display, Box region, std::initializer_list<int> c
   return box;
 }
 
+struct PixelFact {
+  int x, y, attribute;
+  const char* what;
+};
+
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,13 +62,13 @@ class TitleTest : public ::testing::Test {
     DrawTitleSequence();
   }
   static int At(int x, int y) { return TheDisplay().Pixel(x, y); }
+  static void ExpectPixels(std::span<const PixelFact> facts) {
+    for (const PixelFact& fact : facts) {
+      EXPECT_EQ(At(fact.x, fact.y), fact.attribute) << fact.what << " at " << fact.x << "," << fact.y;
+    }
+  }
 
   HeadlessBackend backend_;
-};
-
-struct PixelFact {
-  int x, y, attribute;
-  const char* what;
 };
 
 TEST_F(TitleTest, FrameHasRedBandBetweenItsOutlinesAndWhiteInside) {
@@ -79,9 +85,7 @@ TEST_F(TitleTest, FrameHasRedBandBetweenItsOutlinesAndWhiteInside) {
       {320, 470, 0, "below the frame"},       {15, 15, 15, "inside the inner cut"},
       {40, 300, 15, "inside"},                {620, 440, 15, "inside"},
   };
-  for (const PixelFact& fact : facts) {
-    EXPECT_EQ(At(fact.x, fact.y), fact.attribute) << fact.what << " at " << fact.x << "," << fact.y;
-  }
+  ExpectPixels(facts);
 }
 
 TEST_F(TitleTest, LeafShowsBetweenAndBelowTheUprightRows) {
@@ -91,9 +95,7 @@ TEST_F(TitleTest, LeafShowsBetweenAndBelowTheUprightRows) {
       {320, 300, 4, "lower half"},             {320, 348, 4, "stem bottom"},
       {320, 349, 15, "below the stem"},
   };
-  for (const PixelFact& fact : facts) {
-    EXPECT_EQ(At(fact.x, fact.y), fact.attribute) << fact.what << " at " << fact.x << "," << fact.y;
-  }
+  ExpectPixels(facts);
   EXPECT_EQ(BoundingBox(TheDisplay(), {150, 500, 239, 351}, {4}), (Box{237, 402, 239, 348}));
 }
 
@@ -106,9 +108,7 @@ TEST_F(TitleTest, SailIsFilledYellowInsideItsBlueOutline) {
       {440, 150, 15, "left of the sail"}, {620, 60, 15, "outside the arc"},
       {530, 20, 15, "above the sail"},    {500, 170, 15, "below the sail"},
   };
-  for (const PixelFact& fact : facts) {
-    EXPECT_EQ(At(fact.x, fact.y), fact.attribute) << fact.what << " at " << fact.x << "," << fact.y;
-  }
+  ExpectPixels(facts);
 }
 
 TEST_F(TitleTest, OvalIs44HighAnd35WideEachSideAndSpeckled) {
@@ -117,9 +117,7 @@ TEST_F(TitleTest, OvalIs44HighAnd35WideEachSideAndSpeckled) {
       {542, 146, 14, "below"}, {507, 101, 0, "left"},   {506, 101, 14, "left of it"},
       {577, 101, 0, "right"},  {578, 101, 14, "right of it"},
   };
-  for (const PixelFact& fact : facts) {
-    EXPECT_EQ(At(fact.x, fact.y), fact.attribute) << fact.what << " at " << fact.x << "," << fact.y;
-  }
+  ExpectPixels(facts);
   // The rings leave some pixels of the sail beneath; the tagline's cells are all repainted.
   int inside = 0;
   int kept = 0;
@@ -286,7 +284,7 @@ TEST_F(TitleTest, EveryGlyphIsFilledAndNoFillLeaks) {
       {150, 70, 15, ""}, {30, 160, 15, ""}, {100, 250, 15, ""},
       {600, 300, 15, ""}, {450, 60, 15, ""}, {140, 20, 15, ""},
   };
-  for (const PixelFact& fact : ground) EXPECT_EQ(At(fact.x, fact.y), 15) << fact.x << "," << fact.y;
+  ExpectPixels(ground);
 }
 
 // Any change that moves a pixel of the title shows here (QV_WRITE_GOLDEN=1 rewrites it).
