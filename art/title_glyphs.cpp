@@ -16,8 +16,10 @@ constexpr TitleGlyph kSlantU{"U", "r8 g18 d4 r17 e22 r8 g28 l29 u8 e20", "",
 constexpr TitleGlyph kSlantO{"O", "r29 d8 g20 l29 u8 e20",
                              "bf2 bd4 r17 d4 g12 l17 u4 e12 bh2 bu4", "bf2 p4,10 bh2 br41"};
 constexpr TitleGlyph kSlantR{"R", "r30 d7 g9 d12 l9 u12 l20 g12 l8 e28",
-                             "bf3 bd2 r17 d4 g2 l21 e6 bh3 bu2", "bf2 p4,10 bh2 br41"};
-constexpr TitleGlyph kSlantV{"V", "r7 d18 r4 e18 r8 g28 l9 u28", "", "bf2 p4,10 bh2 br41"};
+                             "bf3 bd2 r17 d4 g2 l21 e6 bh3 bu2", "bf2 p4,10 bh2 br34"};
+// The V's left arm and the R's leg both stand upright, so the V is set 7 px closer to the R
+// (and leaves the pen 7 px further on) to keep the word's gaps even.
+constexpr TitleGlyph kSlantV{"V", "r7 d18 r4 e18 r8 g28 l9 u28", "", "bf2 p4,10 bh2 br48"};
 constexpr TitleGlyph kSlantA{"A", "r27 d10 g18 l8 e10 l21 g10 l8 e28",
                              "bf2 bd4 r15 d6 l21 e6 bh2 bu4", "bf2 p4,10 bh2 br41"};
 constexpr TitleGlyph kSlantN{"N", "r10 d19 e19 r8 g28 l10 u19 g19 l8 e28", "",
