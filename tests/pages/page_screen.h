@@ -17,6 +17,7 @@
 #include "shell/machine.h"
 #include "shell/reader_state.h"
 #include "shell/screen_services.h"
+#include "tests/printed_text.h"
 
 namespace qv::test {
 
@@ -60,14 +61,7 @@ class PageScreenTest : public ::testing::Test {
   }
 
   // What was printed into `count` cells from (row, column); a cell never printed shows as '.'.
-  static std::string PrintedAt(int row, int column, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-      const std::uint8_t code = TheDisplay().printed[(row - 1) * kTextColumns + column - 1 + i];
-      text.push_back(code == 0 ? '.' : static_cast<char>(code));
-    }
-    return text;
-  }
+  static std::string PrintedAt(int row, int column, int count) { return PrintedText(row, column, count); }
   // As PrintedAt, with the unprinted cells at the end dropped.
   static std::string PrintedUpTo(int row, int column, int count) {
     while (count > 0 && TheDisplay().printed[(row - 1) * kTextColumns + column - 2 + count] == 0) {

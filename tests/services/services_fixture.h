@@ -13,6 +13,7 @@
 #include "shell/machine.h"
 #include "shell/screen_services.h"
 #include "shell/services_state.h"
+#include "tests/printed_text.h"
 
 namespace qv::test {
 
@@ -80,14 +81,7 @@ class ServicesTest : public ::testing::Test {
   void SetUp() override { StartSession(backend); }
 
   // The text the services last printed into `count` cells from (row, column), 0 shown as '.'.
-  static std::string PrintedAt(int row, int column, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-      const std::uint8_t code = TheDisplay().printed[(row - 1) * kTextColumns + column - 1 + i];
-      text.push_back(code == 0 ? '.' : static_cast<char>(code));
-    }
-    return text;
-  }
+  static std::string PrintedAt(int row, int column, int count) { return PrintedText(row, column, count); }
   static int Pixel(int x, int y) { return TheDisplay().Pixel(x, y); }
 
   ScriptBackend backend;
