@@ -53,6 +53,9 @@ struct Display {
   // What the services last printed into each cell of the current screen (code page 437),
   // graphics screens included: the screen's text as a reader of it would see it. 0 = none.
   std::array<std::uint8_t, kTextColumns * kMaxTextRows> printed{};
+  // Text rows (0-based) at which a band of the picture begins, such as the page frame's body
+  // and status band: the screen's text is read band by band, never across a band's edge.
+  std::array<bool, kMaxTextRows> band_starts{};
   // Attribute -> 6-bit EGA colour number; meaningful on the 640x350 screen only.
   std::array<std::uint8_t, 16> ega_palette{};
   // Bumped on every change so a backend can tell whether a new frame is worth showing.

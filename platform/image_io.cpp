@@ -49,6 +49,29 @@ bool WritePng(const std::string& path, const RgbImage& image) {
   return written;
 }
 
+std::optional<std::string> EncodePng(const RgbImage& image) {
+  if (image.width_px <= 0 || image.height_px <= 0 ||
+      image.pixels.size() != static_cast<std::size_t>(image.width_px) * image.height_px) {
+    return std::nullopt;
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width_px);
+  png.height = static_cast<png_uint_32>(image.height_px);
+  png.format = PNG_FORMAT_RGB;
+  png_alloc_size_t size = 0;  // first asked for the size, then written into a buffer of it
+  std::string bytes;
+  bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr) != 0;
+  if (encoded) {
+    bytes.resize(size);
+    encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0;
+    bytes.resize(size);
+  }
+  png_image_free(&png);
+  if (!encoded) return std::nullopt;
+  return bytes;
+}
+
 std::optional<RgbImage> ReadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;

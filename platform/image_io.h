@@ -36,6 +36,8 @@ bool HasBlinkingCells(const Display& display);
 RgbImage RenderShown(const Display& display);
 
 bool WritePng(const std::string& path, const RgbImage& image);
+// The picture as the bytes of a PNG file; nullopt for an empty or inconsistent picture.
+std::optional<std::string> EncodePng(const RgbImage& image);
 std::optional<RgbImage> ReadPng(const std::string& path);
 // The screen as binary PGM (P5, maxval 15), one byte per pixel holding the attribute (the
 // pixels of ShownAttributes, so the text screen comes out at 640x400).

@@ -2,6 +2,7 @@
 #include "art/emblem.h"
 #include "platform/colours.h"
 #include "shell/issue_text.h"
+#include "shell/machine.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 
@@ -13,6 +14,10 @@ constexpr std::string_view kSectionHint = " \xAF/\xAE or \xAF?\xAE To Change Sec
 constexpr std::string_view kQuitHint = " \xAF" "Esc\xAE To Quit ";
 constexpr std::string_view kPrevHint = " \xAF-\xAE PrevPage ";
 constexpr std::string_view kNextHint = " \xAF+\xAE NextPage ";
+
+// The text rows where the frame's page body and status band begin (the header band is above).
+constexpr int kBodyFirstRow = 4;
+constexpr int kStatusFirstRow = 23;
 
 }  // namespace
 
@@ -42,6 +47,11 @@ void DrawPageFrame() {
   SetViewport(0, 40, 639, 306);  // page body
   ClearViewport();
   SetPaletteEntry(0, 9);
+
+  // The bands are read apart: a page's text never runs on into the status line.
+  Display& display = TheDisplay();
+  display.band_starts[kBodyFirstRow - 1] = true;
+  display.band_starts[kStatusFirstRow - 1] = true;
 }
 
 void ShowPageNumbers() {

@@ -26,19 +26,17 @@ ViewLayout LayoutView(int output_w_px, int output_h_px, int source_w_px, int sou
 }
 
 PixelRect InitialWindow(const PixelRect& usable_area) {
-  constexpr int kBaseW = 640;
-  constexpr int kBaseH = 480;
-  // Leave room for the window's frame and title bar.
+  // Leave room for the window's frame and title bar, unless the display is tiny.
   constexpr int kFrame = 48;
-  const int room_w = usable_area.w - kFrame;
-  const int room_h = usable_area.h - kFrame;
-  const int factor = std::min(room_w / kBaseW, room_h / kBaseH);
-  int w = kBaseW * factor;
-  int h = kBaseH * factor;
-  if (factor < 1) {  // a very small display: the largest 4:3 size that fits
-    w = std::max(std::min(usable_area.w, usable_area.h * 4 / 3), 160);
-    h = w * 3 / 4;
+  int room_w = usable_area.w - kFrame;
+  int room_h = usable_area.h - kFrame;
+  if (room_w < 160 || room_h < 120) {
+    room_w = usable_area.w;
+    room_h = usable_area.h;
   }
+  // The largest 4:3 size in the room, a multiple of 4 wide so that it is exactly 4:3.
+  const int w = std::max(std::min(room_w, room_h * 4 / 3) / 4 * 4, 4);
+  const int h = w * 3 / 4;
   return {usable_area.x + (usable_area.w - w) / 2, usable_area.y + (usable_area.h - h) / 2, w, h};
 }
 

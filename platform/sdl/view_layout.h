@@ -25,8 +25,8 @@ struct ViewLayout {
 ViewLayout LayoutView(int output_w_px, int output_h_px, int source_w_px, int source_h_px);
 
 // The window to open in the usable area of the display (in the window system's units): the
-// largest whole multiple of 640x480 that leaves room for the window's frame, centred; smaller than 640x480 only
-// when the display is.
+// largest 4:3 size that leaves room for the window's frame, centred (a laptop's 1366x768
+// gets about 920x690, not 640x480).
 PixelRect InitialWindow(const PixelRect& usable_area);
 
 }  // namespace qv::sdl

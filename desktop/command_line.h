@@ -1,0 +1,31 @@
+// The command line of the desktop program:
+//   quorvane [--fullscreen] [--data DIR] [--help] [--version]
+// None of it changes how the issue behaves: where its files are read from, and how the window
+// starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+inline constexpr int kUsageExitCode = 2;  // as the shell's own commands do for a wrong usage
+
+struct CommandLine {
+  enum class Action { kRead, kShowHelp, kShowVersion };
+  Action action = Action::kRead;
+  bool fullscreen = false;
+  std::optional<std::string> data_folder;  // --data: the folder with S1..S12 and PORTRAIT.QVP
+};
+
+// nullopt with `error` set (one line, without the program's name) for an unknown option, an
+// option without its value, an option given twice, or an argument that is not an option.
+// --help or --version anywhere wins over the rest, as people expect.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+// The one line --help prints, and the one line --version prints.
+std::string UsageLine();
+std::string VersionLine();
+
+}  // namespace qv
