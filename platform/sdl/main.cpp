@@ -1,14 +1,57 @@
-// The reader in a window: runs the issue in the current directory and ends with its exit code.
-// The reader itself shows its last screen (the closing screen, or "*Break*") through the backend.
-#include <cstdio>
-#include <string>
+// The reader in a window: reads the command line, finds the issue's folder, opens the window as
+// it was left, runs the issue and ends with its exit code. The reader itself shows its last
+// screen (the closing screen, or "*Break*") through the backend.
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/command_line.h"
+#include "desktop/issue_folder.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/machine.h"
 #include "shell/reader_state.h"
 
-int main(int, char**) {
+namespace {
+
+// Makes the issue's folder current, so that the reader finds S1..S12 and PORTRAIT.QVP by name.
+bool EnterIssueFolder(const qv::CommandLine& line) {
+  std::error_code failure;
+  const std::filesystem::path current = std::filesystem::current_path(failure);
+  std::optional<std::filesystem::path> data;
+  if (line.data_folder) data = *line.data_folder;
+  const std::filesystem::path folder = qv::ChooseIssueFolder(data, current, qv::InstalledIssueFolder());
+  if (folder == current && !failure) return true;
+  if (chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "quorvane: cannot open the folder %s: %s\n", folder.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   std::string error;
+  const auto line = qv::ParseCommandLine({argv + 1, argv + argc}, error);
+  if (!line) {
+    std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+    return qv::kUsageExitCode;
+  }
+  if (line->action == qv::CommandLine::Action::kShowHelp) {
+    std::printf("%s\n", qv::UsageLine().c_str());
+    return 0;
+  }
+  if (line->action == qv::CommandLine::Action::kShowVersion) {
+    std::printf("%s\n", qv::VersionLine().c_str());
+    return 0;
+  }
+  if (!EnterIssueFolder(*line)) return qv::kUsageExitCode;
+
   auto backend = qv::sdl::SdlBackend::Create(error);
   if (!backend) {
     std::fprintf(stderr, "quorvane: %s\n", error.c_str());
