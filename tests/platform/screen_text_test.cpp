@@ -2,31 +2,151 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/machine.h"
+#include "shell/reader_state.h"
 #include "shell/screen_services.h"
 
 namespace qv {
 namespace {
 
-TEST(ScreenText, GraphicsScreenReadsWhatWasPrintedWithoutShadingOrTrailingBlanks) {
-  HeadlessBackend backend;
-  StartSession(backend);
-  SetScreenMode(Screen::kEga350);
-  SetTextCursor(2, 3);
-  PrintText("\xAF+\xAE NextPage   ");  // » + «
-  SetTextCursor(5, 1);
-  PrintText("\xB0\xB0\xB0 ad");         // shading reads as blanks
-  EXPECT_EQ(ScreenText(TheDisplay()), "  \u00bb+\u00ab NextPage\n\n\n    ad");
+// A screen whose printed shadow holds `rows` from row 1, column 1 (code page 437 bytes).
+Display PrintedScreen(const std::vector<std::string>& rows, Screen screen = Screen::kEga350) {
+  Display display;
+  display.screen = screen;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size() && column < kTextColumns; ++column) {
+      display.printed[row * kTextColumns + column] = static_cast<std::uint8_t>(rows[row][column]);
+    }
+  }
+  return display;
+}
+
+struct TextCase {
+  const char* name;
+  std::vector<std::string> rows;
+  std::string text;
+};
+
+class ScreenTextOf : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ScreenTextOf, PrintedCells) { EXPECT_EQ(ScreenText(PrintedScreen(GetParam().rows)), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScreenTextOf,
+    testing::Values(
+        TextCase{"FourBlanksPartARow", {"left   still one    right"}, "left   still one\n\nright"},
+        TextCase{"TrailingBlanksAndSharedIndentGo", {"   ab   ", "    c"}, "ab\n c"},
+        // Two columns with an empty row in both: each column is read to its end first.
+        TextCase{"ColumnsBeforeRows",
+                 {"one one one        two two", "one one            two two", "",
+                  "one again          two again"},
+                 "one one one\none one\n\none again\n\ntwo two\ntwo two\n\ntwo again"},
+        TextCase{"TwoEmptyRowsPartARegion", {"above", "", "", "below"}, "above\n\nbelow"},
+        // Frames, blocks and shaded areas are not words; the Enter key drawn with lines is.
+        TextCase{"BoxesAndShadingLeftOut",
+                 {"\xC9\xCD\xCD\xCD\xCD\xBB", "\xBA" "in" "\xBA", "\xC8\xCD\xCD\xCD\xCD\xBC",
+                  "\xB0\xB0\xB0 ad \xB0\xB0\xB0", "Then \xAF <\xC4\xD9 \xAE", "\xDF\xDF\xDF"},
+                 "in\n\n    ad\nThen \u00bb <\u2500\u2518 \u00ab"},
+        TextCase{"LoneShadeCellIsASign", {"5 \xBA \xB0 \xBA 8"}, "5   \u2591   8"},
+        TextCase{"WordPrintedDownwards", {"O", "N", "", "I", "T"}, "ON IT"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(ScreenText, TextIsNeverReadAcrossABandEdge) {
+  Display display = PrintedScreen({"header", "body", "status"});
+  EXPECT_EQ(ScreenText(display), "header\nbody\nstatus");
+  display.band_starts[1] = true;
+  display.band_starts[2] = true;
+  EXPECT_EQ(ScreenText(display), "header\n\nbody\n\nstatus");
+  const auto regions = ScreenTextRegions(display);
+  ASSERT_EQ(regions.size(), 3u);
+  EXPECT_EQ(regions[1], (TextRegion{2, 2, 1, 4, {"body"}}));
 }
 
 TEST(ScreenText, TextScreenReadsItsCells) {
   HeadlessBackend backend;
   StartSession(backend);
   SetScreenMode(Screen::kText);
-  SetTextCursor(1, 1);
-  PrintText("\xC9\xCD\xBB");  // a box corner and edge
-  EXPECT_EQ(ScreenText(TheDisplay()), "\u2554\u2550\u2557");
+  SetTextCursor(3, 10);
+  PrintText("\xC9\xCD\xBB hello");  // a box corner and edge, then a word
+  EXPECT_EQ(ScreenText(TheDisplay()), "hello");
+}
+
+// The whole reader on the issue's own files, as the clipboard and the album get it.
+class IssueScreenText : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(QV_SOURCE_DIR "/issue");
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+  static std::vector<TextRegion> RegionsAfter(std::string_view keys) {
+    HeadlessBackend backend(keys);
+    try {
+      StartSession(backend);
+      RunReader();
+    } catch (const ReaderStop&) {
+    }
+    return ScreenTextRegions(TheDisplay());
+  }
+
+  static std::string Joined(const TextRegion& region) {
+    std::string text;
+    for (const std::string& line : region.lines) text += line + "\n";
+    return text;
+  }
+
+  std::filesystem::path previous_;
+};
+
+TEST_F(IssueScreenText, ArticlePageReadsTheStoryThenThePanelThenTheStatusLine) {
+  const auto regions = RegionsAfter("xyD+");  // page 9: the story's file S2
+  ASSERT_GE(regions.size(), 6u);
+  EXPECT_EQ(regions[0].lines, std::vector<std::string>{"The Quorvane"});
+  // The story region holds the file's lines as printed.
+  std::ifstream file("S2", std::ios::binary);
+  std::vector<std::string> story;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.erase(line.find_last_not_of(' ') + 1);
+    story.push_back(Cp437ToUtf8(line));
+  }
+  while (!story.empty() && story.back().empty()) story.pop_back();
+  const auto story_region = std::find_if(regions.begin(), regions.end(),
+                                         [](const TextRegion& r) { return r.top_row == 4 && r.left_column == 1; });
+  ASSERT_NE(story_region, regions.end());
+  EXPECT_EQ(story_region->lines, story);
+  // After the story: the advertisement panel (right half), "more...", then the status line.
+  const auto after = story_region + 1;
+  ASSERT_NE(after, regions.end());
+  EXPECT_GE(after->left_column, 41);
+  const auto more = std::find_if(after, regions.end(),
+                                 [](const TextRegion& r) { return r.lines == std::vector<std::string>{"more..."}; });
+  ASSERT_NE(more, regions.end());
+  EXPECT_EQ(more->top_row, 21);
+  EXPECT_EQ(regions.back().top_row, 23);
+}
+
+TEST_F(IssueScreenText, CrosswordReadsItsTitleAcrossAndLeavesTheBoardLinesOut) {
+  const auto regions = RegionsAfter("xyCP");
+  std::string text;
+  for (const TextRegion& region : regions) text += Joined(region) + "\n";
+  EXPECT_NE(text.find("ON SCREEN CROSSWORD\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Type In Your Answer, Then \u00bb <\u2500\u2518 \u00ab"), std::string::npos) << text;
+  EXPECT_NE(text.find("Across\n"), std::string::npos) << text;
+  EXPECT_LT(text.find("ON SCREEN CROSSWORD"), text.find("Type In Your Answer")) << text;
+  // The board's and the clue box's lines: no box drawing but the Enter key's.
+  for (const char* line : {"\u2502", "\u250C", "\u253C", "\u2551", "\u2550", "\u2554", "\u2593"}) {
+    EXPECT_EQ(text.find(line), std::string::npos) << line << " in\n" << text;
+  }
 }
 
 }  // namespace

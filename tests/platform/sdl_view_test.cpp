@@ -26,17 +26,20 @@ TEST(SdlView, EveryScreenFillsA4To3AreaEnlargedByWholeNumbersFirst) {
   }
 }
 
-TEST(SdlView, WindowStartsInsideTheUsableArea) {
+TEST(SdlView, WindowStartsAsTheLargest4To3InsideTheUsableArea) {
   struct Case { PixelRect usable; PixelRect window; };
   const Case cases[] = {
-      {{0, 0, 1920, 1050}, {320, 45, 1280, 960}},
-      {{0, 27, 1366, 741}, {363, 157, 640, 480}},
-      {{1920, 0, 3840, 2130}, {1920 + 640, 105, 2560, 1920}},  // second display, 4K
-      {{0, 0, 600, 400}, {33, 0, 533, 399}},                  // smaller than 640x480
+      {{0, 0, 1920, 1050}, {292, 24, 1336, 1002}},
+      {{0, 27, 1366, 741}, {221, 51, 924, 693}},              // a laptop: not just 640x480
+      {{0, 0, 1440, 870}, {172, 24, 1096, 822}},
+      {{1920, 0, 3840, 2130}, {1920 + 532, 24, 2776, 2082}},  // second display, 4K
+      {{0, 0, 600, 400}, {66, 24, 468, 351}},                 // smaller than 640x480
+      {{0, 0, 180, 130}, {4, 0, 172, 129}},                   // tiny: no room kept for a frame
   };
   for (const Case& c : cases) {
     const PixelRect window = InitialWindow(c.usable);
     EXPECT_EQ(window, c.window) << c.usable.w << "x" << c.usable.h;
+    EXPECT_EQ(window.w * 3, window.h * 4);
     EXPECT_GE(window.x, c.usable.x);
     EXPECT_GE(window.y, c.usable.y);
     EXPECT_LE(window.x + window.w, c.usable.x + c.usable.w);

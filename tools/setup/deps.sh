@@ -20,5 +20,7 @@ qv_install_missing() {
 # What building and running the reader needs.
 QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev console-data console-setup-linux
                    libpng-dev zlib1g-dev)
-# What the tests add: GoogleTest, Google Benchmark, clang with its sanitizer and fuzzer runtimes.
-QV_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# What the tests add: GoogleTest, Google Benchmark, clang with its sanitizer and fuzzer runtimes;
+# the validators of the album's pages, the menu entry and the metadata.
+QV_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev tidy
+                  desktop-file-utils appstream)

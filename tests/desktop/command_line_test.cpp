@@ -1,0 +1,112 @@
+#include "desktop/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+struct LineCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::optional<CommandLine> line;  // nullopt: refused
+  std::string error;
+};
+
+class CommandLineOf : public testing::TestWithParam<LineCase> {};
+
+bool operator==(const CommandLine& a, const CommandLine& b) {
+  return a.action == b.action && a.fullscreen == b.fullscreen && a.data_folder == b.data_folder;
+}
+
+TEST_P(CommandLineOf, Args) {
+  std::string error;
+  const auto line = ParseCommandLine(GetParam().args, error);
+  ASSERT_EQ(line.has_value(), GetParam().line.has_value()) << error;
+  if (line) EXPECT_TRUE(*line == *GetParam().line);
+  EXPECT_EQ(error, GetParam().error);
+}
+
+using Action = CommandLine::Action;
+const std::string kHint = " (quorvane --help lists the options)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineOf,
+    testing::Values(
+        LineCase{"Nothing", {}, CommandLine{}, ""},
+        LineCase{"Fullscreen", {"--fullscreen"}, CommandLine{Action::kRead, true, {}}, ""},
+        LineCase{"Data", {"--data", "/tmp/issue"}, CommandLine{Action::kRead, false, "/tmp/issue"}, ""},
+        LineCase{"DataWithEquals", {"--data=dir", "--fullscreen"}, CommandLine{Action::kRead, true, "dir"}, ""},
+        LineCase{"HelpWinsOverAnything", {"--bogus", "--help"}, CommandLine{Action::kShowHelp, false, {}}, ""},
+        LineCase{"ShortHelp", {"-h"}, CommandLine{Action::kShowHelp, false, {}}, ""},
+        LineCase{"Version", {"--version"}, CommandLine{Action::kShowVersion, false, {}}, ""},
+        LineCase{"UnknownOption", {"--bogus"}, std::nullopt, "unknown option '--bogus'" + kHint},
+        LineCase{"Argument", {"S1"}, std::nullopt, "unexpected argument 'S1'" + kHint},
+        LineCase{"DataWithoutFolder", {"--data"}, std::nullopt, "--data needs a folder, as in --data ~/quorvane" + kHint},
+        LineCase{"DataEmpty", {"--data="}, std::nullopt, "--data needs a folder, as in --data ~/quorvane" + kHint},
+        LineCase{"DataTwice", {"--data", "a", "--data", "b"}, std::nullopt, "--data given twice" + kHint}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// The program itself, as a person types it: exit codes, and one line on the right stream.
+class ProgramCommandLine : public testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "platform/quorvane";
+    if (!std::filesystem::exists(program_)) GTEST_SKIP() << "the windowed program is not built in this tree";
+  }
+
+  struct Run {
+    int exit_code;
+    std::string out;
+    std::string err;
+  };
+
+  Run Start(const std::string& args) {
+    const std::string err_file = testing::TempDir() + "qv_cli_err_" + std::to_string(getpid());
+    const std::string command = "'" + program_.string() + "' " + args + " 2>'" + err_file + "' </dev/null";
+    Run run{};
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 1024> chunk{};
+    while (const std::size_t got = fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), got);
+    const int status = pclose(pipe);
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    FILE* err = std::fopen(err_file.c_str(), "r");
+    while (const std::size_t got = fread(chunk.data(), 1, chunk.size(), err)) run.err.append(chunk.data(), got);
+    std::fclose(err);
+    std::remove(err_file.c_str());
+    return run;
+  }
+
+  std::filesystem::path program_;
+};
+
+TEST_F(ProgramCommandLine, HelpAndVersionAreOneLineOnStandardOutput) {
+  const Run help = Start("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.out, UsageLine() + "\n");
+  EXPECT_EQ(help.err, "");
+  const Run version = Start("--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, VersionLine() + "\n");
+  EXPECT_EQ(VersionLine().rfind("quorvane 1.", 0), 0u);
+}
+
+TEST_F(ProgramCommandLine, WrongUsageIsOneLineOnStandardErrorAndExitCode2) {
+  for (const char* args : {"--bogus", "--data", "extra", "--data /no/such/folder"}) {
+    const Run run = Start(args);
+    EXPECT_EQ(run.exit_code, kUsageExitCode) << args;
+    EXPECT_EQ(run.out, "") << args;
+    ASSERT_FALSE(run.err.empty()) << args;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.err.rfind("quorvane: ", 0), 0u) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The install tree as `cmake --install` makes it, and as the Debian package packs it: installed
+# with DESTDIR into a scratch folder, every file checked, the menu entry, the metadata and the
+# manual page validated with Debian's own tools where they are installed.
+# Usage: install_tree_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+
+expected=(usr/bin/quorvane usr/share/quorvane/PORTRAIT.QVP
+          "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml"
+          usr/share/man/man1/quorvane.1.gz)
+for part in $(seq 1 12); do expected+=("usr/share/quorvane/S$part"); done
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png"); done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) \
+  || fail "the install tree holds other files than these"
+
+# Every icon is a PNG of its size (the width and height of the IHDR chunk).
+for size in "${sizes[@]}"; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+  mapfile -t header < <(od -An -tu1 -v -w1 -N24 "$icon")
+  [ "$((header[1])) $((header[2])) $((header[3]))" = "80 78 71" ] || fail "$icon is not a PNG"
+  width=$(( (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19] ))
+  height=$(( (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23] ))
+  [ "$width x $height" = "$size x $size" ] || fail "$icon is $width x $height"
+done
+
+[ -x "$root/usr/bin/quorvane" ] || fail "the program is not executable"
+version=$("$root/usr/bin/quorvane" --version)
+[[ $version =~ ^quorvane\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+grep -qx "Exec=quorvane" "$root/usr/share/applications/$app.desktop" || fail "the menu entry does not start quorvane"
+grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" || fail "the menu entry names another icon"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "desktop-file-validate"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" >/dev/null \
+    || { appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml"; fail "appstreamcli validate"; }
+fi
+manual=$(zcat "$root/usr/share/man/man1/quorvane.1.gz")
+if command -v groff >/dev/null; then
+  warnings=$(groff -man -ww -z <<<"$manual" 2>&1)
+  [ -z "$warnings" ] || fail "the manual page: $warnings"
+fi
+grep -q "writes no files but these two" <<<"$manual" || fail "the manual page does not say what is written"
+echo "install tree: ${#expected[@]} files, all as they should be"

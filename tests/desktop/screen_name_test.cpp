@@ -1,0 +1,55 @@
+#include "desktop/screen_name.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/machine.h"
+#include "shell/reader_state.h"
+
+namespace qv {
+namespace {
+
+struct NameCase {
+  const char* keys;
+  ScreenName name;
+};
+
+class ScreenNameAfter : public testing::TestWithParam<NameCase> {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(QV_SOURCE_DIR "/issue");
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+  std::filesystem::path previous_;
+};
+
+TEST_P(ScreenNameAfter, Keys) {
+  HeadlessBackend backend(GetParam().keys);
+  try {
+    StartSession(backend);
+    RunReader();
+  } catch (const ReaderStop&) {
+  }
+  EXPECT_EQ(CurrentScreenName(), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenNameAfter,
+                         testing::Values(NameCase{"", {"title screen", "title"}},
+                                         NameCase{"x", {"help", "help"}},
+                                         NameCase{"xy", {"index", "index"}},
+                                         NameCase{"xyD+", {"page 9 of 19", "page-09"}},
+                                         NameCase{"xyCP", {"page 7 of 19", "page-07"}},
+                                         NameCase{"xyD+/", {"index", "index"}},
+                                         NameCase{"xy{Esc}", {"closing screen", "closing"}}));
+
+TEST(ScreenName, TheBlankTextScreenBeforeTheTitleHasNoName) {
+  HeadlessBackend backend;
+  StartSession(backend);
+  EXPECT_EQ(CurrentScreenName(), (ScreenName{"", "screen"}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,106 @@
+#include "platform/sdl/window_settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace qv::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WindowSettings, WrittenTextReadsBackTheSame) {
+  for (const WindowSettings& settings : {WindowSettings{PixelRect{-40, 30, 1280, 960}, true},
+                                         WindowSettings{PixelRect{2000, 0, 924, 693}, false},
+                                         WindowSettings{std::nullopt, false}}) {
+    std::string problem;
+    const auto read = ParseWindowSettings(FormatWindowSettings(settings), problem);
+    ASSERT_TRUE(read.has_value()) << problem;
+    EXPECT_EQ(*read, settings);
+  }
+}
+
+struct BadCase {
+  const char* name;
+  const char* text;
+  const char* problem;
+};
+
+class CorruptSettings : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CorruptSettings, AreRefusedWithTheLine) {
+  std::string problem;
+  EXPECT_FALSE(ParseWindowSettings(GetParam().text, problem).has_value());
+  EXPECT_EQ(problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CorruptSettings,
+    testing::Values(BadCase{"NotNameValue", "# ok\nwidth 640\n", "line 2: not name=value"},
+                    BadCase{"Binary", "\x89PNG\r\n\x1a\n", "line 1: not name=value"},
+                    BadCase{"NotANumber", "width=wide\n", "line 1: bad width"},
+                    BadCase{"TooSmall", "height=3\n", "line 1: bad height"},
+                    BadCase{"FarAway", "x=99999999\n", "line 1: bad x"},
+                    BadCase{"Twice", "x=1\nx=2\n", "line 2: x given twice"},
+                    BadCase{"FullscreenWord", "fullscreen=maybe\n", "line 1: fullscreen is neither yes nor no"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowSettings, NamesOfALaterVersionArePassedOverAndAPartialPlaceIsNone) {
+  std::string problem;
+  const auto read = ParseWindowSettings("x=10\ny=20\nwidth=800\nscale = 2\nfullscreen=yes\n", problem);
+  ASSERT_TRUE(read.has_value()) << problem;
+  EXPECT_EQ(read->window, std::nullopt);  // no height: no place
+  EXPECT_TRUE(read->fullscreen);
+}
+
+class WindowSettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(testing::TempDir()) / ("qv_settings_" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+TEST_F(WindowSettingsFile, RoundTripMakesTheFolderAndAMissingFileIsNoProblem) {
+  const fs::path path = folder_ / "quorvane" / "window.conf";
+  WindowSettings read;
+  std::string problem;
+  EXPECT_EQ(ReadWindowSettings(path, read, problem), SettingsRead::kMissing);
+  const WindowSettings settings{PixelRect{100, 50, 1024, 768}, false};
+  ASSERT_TRUE(WriteWindowSettings(path, settings, problem)) << problem;
+  EXPECT_EQ(ReadWindowSettings(path, read, problem), SettingsRead::kRead) << problem;
+  EXPECT_EQ(read, settings);
+}
+
+TEST_F(WindowSettingsFile, UnreadableOrCorruptFilesAreUnusableWithAReason) {
+  WindowSettings read;
+  std::string problem;
+  fs::create_directories(folder_ / "a folder");
+  EXPECT_EQ(ReadWindowSettings(folder_ / "a folder", read, problem), SettingsRead::kUnusable);
+  EXPECT_EQ(problem, "not a regular file");
+  std::ofstream(folder_ / "corrupt") << "width=640\n\x01\x02\x03\n";
+  EXPECT_EQ(ReadWindowSettings(folder_ / "corrupt", read, problem), SettingsRead::kUnusable);
+  EXPECT_EQ(problem, "line 2: not name=value");
+  std::ofstream(folder_ / "huge") << std::string(100000, '#');
+  EXPECT_EQ(ReadWindowSettings(folder_ / "huge", read, problem), SettingsRead::kUnusable);
+  EXPECT_EQ(read, WindowSettings{});  // nothing taken from any of them
+}
+
+TEST(WindowSettings, KeptPlaceIsUsedOnlyWhileItsTopLiesOnADisplay) {
+  const std::vector<PixelRect> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  const PixelRect fallback{10, 10, 640, 480};
+  EXPECT_EQ(RestoredWindow({}, displays, fallback), fallback);
+  const WindowSettings on_second{PixelRect{2000, 100, 800, 600}, false};
+  EXPECT_EQ(RestoredWindow(on_second, displays, fallback), *on_second.window);
+  // The second display is gone: the kept size, centred on the first.
+  EXPECT_EQ(RestoredWindow(on_second, {displays[0]}, fallback), (PixelRect{560, 240, 800, 600}));
+  // Only a sliver of the top on the display: too little to grab; too big: shrunk to fit.
+  EXPECT_EQ(RestoredWindow({PixelRect{1900, -500, 3000, 2000}, false}, {displays[0]}, fallback),
+            (PixelRect{0, 0, 1920, 1080}));
+}
+
+}  // namespace
+}  // namespace qv::sdl
