@@ -1,4 +1,4 @@
-#include "desktop/screen_name.h"
+#include "desktop/current_screen.h"
 
 #include <cstdio>
 

@@ -1,15 +1,9 @@
-// What the reader is showing, in words for the window's title and for file names.
+// Which screen the reader is showing, named for the window's title and for file names.
 #pragma once
 
-#include <string>
+#include "platform/screen_name.h"
 
 namespace qv {
-
-struct ScreenName {
-  std::string words;  // "page 9 of 19", "index", "help", "title screen", "closing screen"; "" for none
-  std::string file;   // "page-09", "index", "help", "title", "closing"; "screen" for none
-  bool operator==(const ScreenName&) const = default;
-};
 
 // Read from the display and the reader's state: the title screen is the 640x480 one; the
 // closing screen is the text screen once the reader quits (before the title the text screen is
