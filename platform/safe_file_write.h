@@ -18,7 +18,8 @@ struct WriteOutcome {
 //   flushed to the disk and renamed into place: the old file stays whole until the new one is
 //   complete, and a failed write leaves it untouched and no temporary file behind. A replaced
 //   file keeps its permissions; a symbolic link stays a link and the file it points to is
-//   replaced; a link that points nowhere is refused.
+//   replaced; a link that points nowhere is refused. (Like every such replacement, it parts a
+//   file with further hard links from them.)
 // - A name for this program's own standard output or error (/dev/stdout, or the file the
 //   output is redirected to) is written through that stream, so that it lands in order with
 //   what else the program writes there.
