@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/safe_file_write.h"
 
 namespace qv {
 namespace {
@@ -33,10 +33,14 @@ std::uint8_t GlyphColour(const Display& display, int row, int column, std::uint8
 
 }  // namespace
 
-bool WritePng(const std::string& path, const RgbImage& image) {
+std::optional<std::string> EncodePng(const RgbImage& image, std::string* error) {
+  const auto fail = [error](std::string why) -> std::optional<std::string> {
+    if (error != nullptr) *error = std::move(why);
+    return std::nullopt;
+  };
   if (image.width_px <= 0 || image.height_px <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width_px) * image.height_px) {
-    return false;
+    return fail("the picture is empty");
   }
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -44,32 +48,22 @@ bool WritePng(const std::string& path, const RgbImage& image) {
   png.height = static_cast<png_uint_32>(image.height_px);
   png.format = PNG_FORMAT_RGB;
   static_assert(sizeof(Rgb) == 3, "Rgb pixels are written as packed bytes");
-  const bool written = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) != 0;
+  std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
+  png_alloc_size_t size = bytes.size();
+  const bool encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0;
+  const std::string message = png.message;
   png_image_free(&png);
-  return written;
+  if (!encoded) return fail("cannot encode the picture: " + message);
+  bytes.resize(size);
+  return bytes;
 }
 
-std::optional<std::string> EncodePng(const RgbImage& image) {
-  if (image.width_px <= 0 || image.height_px <= 0 ||
-      image.pixels.size() != static_cast<std::size_t>(image.width_px) * image.height_px) {
-    return std::nullopt;
-  }
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width_px);
-  png.height = static_cast<png_uint_32>(image.height_px);
-  png.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;  // first asked for the size, then written into a buffer of it
-  std::string bytes;
-  bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr) != 0;
-  if (encoded) {
-    bytes.resize(size);
-    encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0;
-    bytes.resize(size);
-  }
-  png_image_free(&png);
-  if (!encoded) return std::nullopt;
-  return bytes;
+WriteOutcome WritePng(const std::string& path, const RgbImage& image) {
+  // Encoded in memory first, so that the file is written whole or not at all.
+  std::string error;
+  const auto bytes = EncodePng(image, &error);
+  if (!bytes) return {error};
+  return WriteFileSafely(path, *bytes);
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path) {
@@ -86,16 +80,14 @@ std::optional<RgbImage> ReadPng(const std::string& path) {
   return image;
 }
 
-bool WritePixelsPgm(const std::string& path, const Display& display) {
+WriteOutcome WritePixelsPgm(const std::string& path, const Display& display) {
   const AttributeImage shown = ShownAttributes(display);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << "P5\n" << shown.width_px << ' ' << shown.height_px << "\n15\n";
-  file.write(reinterpret_cast<const char*>(shown.attributes.data()),
-             static_cast<std::streamsize>(shown.attributes.size()));
-  return static_cast<bool>(file.flush());
+  std::string bytes = "P5\n" + std::to_string(shown.width_px) + ' ' + std::to_string(shown.height_px) + "\n15\n";
+  bytes.append(shown.attributes.begin(), shown.attributes.end());
+  return WriteFileSafely(path, bytes);
 }
 
-bool WriteCells(const std::string& path, const Display& display) {
+WriteOutcome WriteCells(const std::string& path, const Display& display) {
   std::string text;
   const int rows = display.graphics() ? GeometryOf(display.screen).rows : 25;
   for (int row = 0; row < rows; ++row) {
@@ -119,9 +111,7 @@ bool WriteCells(const std::string& path, const Display& display) {
     }
     text += Cp437ToUtf8(characters) + '\t' + attributes + '\n';
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  return static_cast<bool>(file.flush());
+  return WriteFileSafely(path, text);
 }
 
 }  // namespace qv

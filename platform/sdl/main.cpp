@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,8 @@ int main(int argc, char** argv) {
     return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {
     return stop.exit_code;  // a user break (130) or the window closed (0)
+  } catch (const std::bad_alloc&) {
+    std::fputs("quorvane: out of memory\n", stderr);
+    return 1;
   }
 }

@@ -1,10 +1,9 @@
 #include "platform/sdl/screenshot_file.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/monitor_picture.h"
-#include "platform/safe_write.h"
+#include "platform/safe_file_write.h"
 
 namespace qv::sdl {
 namespace {
@@ -29,11 +28,8 @@ std::optional<std::filesystem::path> SaveScreenshot(const Display& display, std:
     error = "no home folder to save it in";
     return std::nullopt;
   }
-  const auto png = EncodePng(MonitorPicture(display));
-  if (!png) {
-    error = "the picture could not be made";
-    return std::nullopt;
-  }
+  const auto png = EncodePng(MonitorPicture(display), &error);
+  if (!png) return std::nullopt;
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (failure) {
@@ -42,8 +38,12 @@ std::optional<std::filesystem::path> SaveScreenshot(const Display& display, std:
   }
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     const std::filesystem::path path = folder / ScreenshotFileName(screen_file_name, local_time, attempt);
-    if (WriteFileSafely(path.string(), *png, Replace::kNo, error)) return path;
-    if (errno != EEXIST) return std::nullopt;
+    const WriteOutcome written = WriteNewFileSafely(path.string(), *png);
+    if (written) return path;
+    error = written.error;
+    std::error_code ignored;
+    // Only a taken name is worth another try; any other failure would repeat.
+    if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found) break;
   }
   return std::nullopt;
 }

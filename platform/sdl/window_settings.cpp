@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/safe_write.h"
+#include "platform/safe_file_write.h"
 #include "platform/sdl/user_folders.h"
 
 namespace qv::sdl {
@@ -131,7 +131,9 @@ bool WriteWindowSettings(const std::filesystem::path& path, const WindowSettings
     error = failure.message();
     return false;
   }
-  return WriteFileSafely(path.string(), FormatWindowSettings(settings), Replace::kYes, error);
+  const WriteOutcome written = WriteFileSafely(path.string(), FormatWindowSettings(settings));
+  error = written.error;
+  return static_cast<bool>(written);
 }
 
 PixelRect RestoredWindow(const WindowSettings& settings, const std::vector<PixelRect>& displays,

@@ -17,7 +17,7 @@
 #include "desktop/issue_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/monitor_picture.h"
-#include "platform/safe_write.h"
+#include "platform/safe_file_write.h"
 #include "shell/machine.h"
 #include "shell/reader_state.h"
 
@@ -76,10 +76,9 @@ std::optional<std::string> Play(const qv::album::AlbumScreen& screen, std::vecto
 }
 
 bool Write(const std::filesystem::path& path, std::string_view bytes) {
-  std::string error;
-  if (qv::WriteFileSafely(path.string(), bytes, qv::Replace::kYes, error)) return true;
-  std::cerr << "quorvane-album: cannot write " << path.string() << ": " << error << "\n";
-  return false;
+  const qv::WriteOutcome written = qv::WriteFileSafely(path.string(), bytes);
+  if (!written) std::cerr << "quorvane-album: cannot write " << path.string() << ": " << written.error << "\n";
+  return static_cast<bool>(written);
 }
 
 }  // namespace
