@@ -14,58 +14,21 @@
   const typing = document.getElementById('typing');
   const prescaled = document.createElement('canvas');
 
-  // Besides character codes 0..255 the queue carries these (the program knows them too).
-  const BREAK = -2;
-  const PAUSE = -3;
-
-  // Code page 437 characters 128..255, so typed characters arrive as the PC's codes.
-  const CP437_HIGH =
-    '\u00c7\u00fc\u00e9\u00e2\u00e4\u00e0\u00e5\u00e7\u00ea\u00eb\u00e8\u00ef\u00ee\u00ec\u00c4\u00c5' +
-    '\u00c9\u00e6\u00c6\u00f4\u00f6\u00f2\u00fb\u00f9\u00ff\u00d6\u00dc\u00a2\u00a3\u00a5\u20a7\u0192' +
-    '\u00e1\u00ed\u00f3\u00fa\u00f1\u00d1\u00aa\u00ba\u00bf\u2310\u00ac\u00bd\u00bc\u00a1\u00ab\u00bb' +
-    '\u2591\u2592\u2593\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255d\u255c\u255b\u2510' +
-    '\u2514\u2534\u252c\u251c\u2500\u253c\u255e\u255f\u255a\u2554\u2569\u2566\u2560\u2550\u256c\u2567' +
-    '\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256b\u256a\u2518\u250c\u2588\u2584\u258c\u2590\u2580' +
-    '\u03b1\u00df\u0393\u03c0\u03a3\u03c3\u00b5\u03c4\u03a6\u0398\u03a9\u03b4\u221e\u03c6\u03b5\u2229' +
-    '\u2261\u00b1\u2265\u2264\u2320\u2321\u00f7\u2248\u00b0\u2219\u00b7\u221a\u207f\u00b2\u25a0\u00a0';
-
-  // Keys without a character: their character, or 0 and the PC's scan code.
-  const NAMED_KEYS = {
-    Escape: [27], Enter: [13], Backspace: [8], Tab: [9],
-    ArrowUp: [0, 72], ArrowDown: [0, 80], ArrowLeft: [0, 75], ArrowRight: [0, 77],
-    Home: [0, 71], End: [0, 79], PageUp: [0, 73], PageDown: [0, 81], Insert: [0, 82], Delete: [0, 83],
-    F1: [0, 59], F2: [0, 60], F3: [0, 61], F4: [0, 62], F5: [0, 63], F6: [0, 64], F7: [0, 65],
-    F8: [0, 66], F9: [0, 67], F10: [0, 68], F11: [0, 133], F12: [0, 134],
-  };
-  const ALT_LETTER_SCAN = {
-    Q: 16, W: 17, E: 18, R: 19, T: 20, Y: 21, U: 22, I: 23, O: 24, P: 25,
-    A: 30, S: 31, D: 32, F: 33, G: 34, H: 35, J: 36, K: 37, L: 38,
-    Z: 44, X: 45, C: 46, V: 47, B: 48, N: 49, M: 50,
-  };
-
-  function characterCode(text) {
-    if ([...text].length !== 1) return null;
-    const point = text.codePointAt(0);
-    if (point < 128) return point;
-    const high = CP437_HIGH.indexOf(text);
-    return high >= 0 ? 128 + high : null;
+  // The key events the reader takes, as the browser reports them; the reader translates them
+  // itself, as the window does. Kinds and modifier bits as the program numbers them.
+  const KEY_DOWN = 0;
+  const KEY_UP = 1;
+  const TEXT = 2;
+  const FOCUS_LOST = 3;
+  function modifiers(event) {
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (altGraph ? 8 : 0);
   }
 
-  // The codes a key event stands for, or null when the reader does not use the key (the
-  // browser then keeps it: its own shortcuts, the Tab order outside the reader, ...).
-  function keyCodes(event) {
-    const key = event.key;
-    if (event.ctrlKey && (key === 'Pause' || key === 'Cancel' || key === 'ScrollLock')) return [BREAK];
-    if (key === 'Pause') return [PAUSE];
-    if (event.metaKey) return null;
-    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
-    if (event.altKey && !event.ctrlKey && !altGraph && /^Key[A-Z]$/.test(event.code || '')) {
-      return [0, ALT_LETTER_SCAN[event.code.slice(3)]];
-    }
-    if (NAMED_KEYS[key]) return event.ctrlKey && !event.altKey && key !== 'Enter' ? null : NAMED_KEYS[key];
-    if (event.ctrlKey && !event.altKey && !altGraph) return null;  // the browser's shortcuts
-    const code = characterCode(key);
-    return code === null ? null : [code];
+  // Keys the browser keeps as well: its shortcuts (Ctrl with a character: copy, find, ...) and
+  // F11, its full screen. Every other key is the reader's alone.
+  function browserKeeps(event) {
+    return (event.ctrlKey && !event.altKey && [...event.key].length === 1) || event.key === 'F11';
   }
 
   // --- The key queue the reader reads ------------------------------------------------------
@@ -75,9 +38,9 @@
   let finished = false;
   let runtimeReady = false;
 
-  function press(codes) {
+  function queueEvent(kind, key, code, mods, repeat) {
     if (!started || finished) return;
-    queue.push(...codes);
+    queue.push({ kind, key, code, modifiers: mods, repeat });
     if (wakeReader) {
       const wake = wakeReader;
       wakeReader = null;
@@ -93,10 +56,20 @@
       }
       return;
     }
-    const codes = keyCodes(event);
-    if (codes === null || finished) return;
-    event.preventDefault();
-    press(codes);
+    if (finished || event.metaKey) return;  // Cmd and the Windows key belong to the system
+    if (!browserKeeps(event)) event.preventDefault();
+    queueEvent(KEY_DOWN, event.key, event.code, modifiers(event), event.repeat);
+  }
+
+  function onKeyUp(event) {
+    queueEvent(KEY_UP, event.key, event.code, modifiers(event), false);
+  }
+
+  // A key of the key bar: pressed and let go at once; it has no place on the keyboard, so it
+  // does not repeat.
+  function tapKey(key) {
+    queueEvent(KEY_DOWN, key, '', 0, false);
+    queueEvent(KEY_UP, key, '', 0, false);
   }
 
   // --- Showing the screen --------------------------------------------------------------------
@@ -171,6 +144,8 @@
 
   stage.addEventListener('click', start);
   stage.addEventListener('keydown', onKeyDown);
+  stage.addEventListener('keyup', onKeyUp);
+  stage.addEventListener('blur', () => queueEvent(FOCUS_LOST, '', '', 0, false));
   window.addEventListener('resize', layout);
 
   // The on-screen keys keep the keyboard focus on the reader.
@@ -184,21 +159,19 @@
       typing.focus();  // opens the device's own keyboard for letters and digits
       return;
     }
-    const key = button.getAttribute('data-key');
-    const codes = NAMED_KEYS[key] || [characterCode(key)];
     stage.focus();
-    press(codes);
+    tapKey(button.getAttribute('data-key'));
   });
+  // The device's own keyboard types into the hidden field: its characters as text, its keys
+  // without a character (Enter, Backspace, ...) as keys.
   typing.addEventListener('input', () => {
-    for (const character of typing.value) {
-      const code = characterCode(character);
-      if (code !== null) press([code]);
-    }
+    for (const character of typing.value) queueEvent(TEXT, character, '', 0, false);
     typing.value = '';
   });
   typing.addEventListener('keydown', (event) => {
-    if (NAMED_KEYS[event.key]) onKeyDown(event);
+    if ([...event.key].length !== 1) onKeyDown(event);
   });
+  typing.addEventListener('keyup', onKeyUp);
 
   // --- What the program calls ----------------------------------------------------------------
   Module.noInitialRun = true;
@@ -218,8 +191,20 @@
     frameContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
     drawView();
   };
-  Module.qvTakeKey = () => (queue.length ? queue.shift() : -1);
-  Module.qvKeyArrived = () => (queue.length ? Promise.resolve() : new Promise((resolve) => { wakeReader = resolve; }));
+  Module.qvTakeEvent = () => queue.shift() || null;
+  // Resolves when an event is queued, or after timeout (ms; -1: never).
+  Module.qvEventArrived = (timeout) => {
+    if (queue.length) return Promise.resolve();
+    return new Promise((resolve) => {
+      wakeReader = resolve;
+      if (timeout >= 0) {
+        setTimeout(() => {
+          if (wakeReader === resolve) wakeReader = null;
+          resolve();
+        }, timeout);
+      }
+    });
+  };
   Module.qvBell = bell;
   Module.qvSetText = (text) => { if (screenText.textContent !== text) screenText.textContent = text; };
   Module.qvFinished = () => {
