@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/screen_services.h"
 #include "shell/services_state.h"
@@ -68,6 +69,17 @@ class TextFile {
 
   void Take() { ++begin_; }
 
+  // Takes at most `limit` buffered bytes up to the next one that shapes lines (0, 10, 13, 26),
+  // all at once; empty when the next byte is one of those or the buffer is used up.
+  std::string_view TakePlain(std::size_t limit) {
+    if (ended_) return {};
+    std::size_t end = begin_;
+    while (end < end_ && end - begin_ < limit && IsPlain(buffer_[end])) ++end;
+    const std::string_view plain(reinterpret_cast<const char*>(buffer_.data()) + begin_, end - begin_);
+    begin_ = end;
+    return plain;
+  }
+
  private:
   bool Refill() {
     for (;;) {
@@ -78,6 +90,11 @@ class TextFile {
       end_ = static_cast<std::size_t>(count);
       return true;
     }
+  }
+
+  static bool IsPlain(std::uint8_t byte) {
+    return byte > kFileEndMark ||
+           (byte != 0 && byte != kLineFeed && byte != kCarriageReturn && byte != kFileEndMark);
   }
 
   int fd_ = -1;
@@ -121,6 +138,7 @@ Outcome ReadTextLine(std::string& line) {
   TextFile& file = FileNumberOne();
   if (!file.IsOpen() || !file.Peek().has_value()) return Outcome::kFileError;
   for (;;) {
+    line.append(file.TakePlain(kMaxLineLength - line.size()));
     const std::optional<std::uint8_t> byte = file.Peek();
     if (!byte.has_value()) break;
     if (*byte == kCarriageReturn) {
