@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/image_io.h"
-#include "platform/screen_text.h"
 
 // The page's side of the seam; the functions live in the page script as Module.qv*.
 EM_JS(void, qv_web_present, (const std::uint8_t* rgba, int width_px, int height_px), {
@@ -20,7 +20,7 @@ EM_JS(double, qv_web_seconds_since_midnight, (), {
   const now = new Date();
   return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
-EM_JS(void, qv_web_set_text, (const char* utf8), { Module.qvSetText(UTF8ToString(utf8)); });
+EM_JS(void, qv_web_show_screen, (const char* json), { Module.qvShowScreen(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, qv_web_finished, (), { Module.qvFinished(); });
 
 namespace qv::web {
@@ -51,6 +51,14 @@ void WebBackend::Present(const Display& display) {
   shown_screen = display.screen;
 }
 
+void WebBackend::Describe(const Display& display) {
+  if (describe_ == nullptr) return;
+  std::string description = describe_(display);
+  if (description == described_) return;
+  described_ = std::move(description);
+  qv_web_show_screen(described_.c_str());
+}
+
 void WebBackend::TakeQueuedKeys(Keyboard& keyboard) {
   for (int code = qv_web_take_key(); code != kQueueEmpty; code = qv_web_take_key()) {
     if (code == kBreakPressed) {
@@ -65,7 +73,7 @@ void WebBackend::TakeQueuedKeys(Keyboard& keyboard) {
 
 void WebBackend::WaitForQueuedKey(const Display& display, Keyboard& keyboard, OnBreak on_break) {
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   const std::size_t before = keyboard.buffer.size();
   const bool paused_before = keyboard.paused;
   while (keyboard.buffer.size() == before && keyboard.paused == paused_before && !(on_break == OnBreak::kStop && keyboard.break_pending)) {
@@ -101,7 +109,7 @@ double WebBackend::SecondsSinceMidnight() { return qv_web_seconds_since_midnight
 
 void WebBackend::ShowFinalScreen(const Display& display) {
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   qv_web_finished();
 }
 

@@ -6,12 +6,23 @@
 // while the reader waits for a key.
 #pragma once
 
+#include <string>
+
 #include "platform/backend.h"
 
 namespace qv::web {
 
 class WebBackend final : public Backend {
  public:
+  // The page's words about a screen (screen_description.h), from the entry point, which sees
+  // the reader's state. The page gets them at every wait for a key whose screen has changed;
+  // a run of the reader that sets them starts afresh, so its first screen is always sent.
+  using ScreenDescriber = std::string (*)(const Display& display);
+  void DescribeScreensWith(ScreenDescriber describe) {
+    describe_ = describe;
+    described_.clear();
+  }
+
   // Called between any two steps of the reader. Moves keys the page has queued into the
   // keyboard (so a break typed during drawing is seen); never yields to the browser.
   void Step(const Display& display, Keyboard& keyboard) override;
@@ -38,10 +49,14 @@ class WebBackend final : public Backend {
 
  private:
   void Present(const Display& display);
+  void Describe(const Display& display);
   void TakeQueuedKeys(Keyboard& keyboard);
   // A key wait lets a break wait for the key that ends it; polling and Pause stop on a break.
   enum class OnBreak { kKeepWaiting, kStop };
   void WaitForQueuedKey(const Display& display, Keyboard& keyboard, OnBreak on_break);
+
+  ScreenDescriber describe_ = nullptr;
+  std::string described_;
 };
 
 }  // namespace qv::web

@@ -1,16 +1,14 @@
-// The page's side of the reader, put in front of the compiled program: it starts the reader on a
-// click, queues keys for it, shows its screen sharply at any size, sounds its bell and keeps
-// its text for screen readers. Nothing here runs while the reader waits for a key.
+// The page's side of the reader, put in front of the compiled program: it starts the reader once
+// loaded, queues keys for it from anywhere on the page, and shows its screen sharply at any
+// size. The other page scripts (page_*.js, after this one) build on Module.qvPage and on the
+// events it sends. Nothing here runs while the reader waits for a key.
 (function () {
   'use strict';
 
   const stage = document.getElementById('stage');
   const view = document.getElementById('view');
   const frame = document.getElementById('frame');
-  const keybar = document.getElementById('keybar');
-  const statusBox = document.getElementById('status');
-  const statusText = document.getElementById('status-text');
-  const screenText = document.getElementById('screen-text');
+  const screenArea = document.getElementById('screen-area');
   const typing = document.getElementById('typing');
   const prescaled = document.createElement('canvas');
 
@@ -29,13 +27,15 @@
     '\u03b1\u00df\u0393\u03c0\u03a3\u03c3\u00b5\u03c4\u03a6\u0398\u03a9\u03b4\u221e\u03c6\u03b5\u2229' +
     '\u2261\u00b1\u2265\u2264\u2320\u2321\u00f7\u2248\u00b0\u2219\u00b7\u221a\u207f\u00b2\u25a0\u00a0';
 
-  // Keys without a character: their character, or 0 and the PC's scan code.
+  // Keys without a character: their character, or 0 and the PC's scan code. Tab, F6 and F12
+  // are the browser's (focus and its tools; no page of the reader needs them), F11 and
+  // Alt+Enter the page's full screen (page_fullscreen.js).
   const NAMED_KEYS = {
-    Escape: [27], Enter: [13], Backspace: [8], Tab: [9],
+    Escape: [27], Enter: [13], Backspace: [8],
     ArrowUp: [0, 72], ArrowDown: [0, 80], ArrowLeft: [0, 75], ArrowRight: [0, 77],
     Home: [0, 71], End: [0, 79], PageUp: [0, 73], PageDown: [0, 81], Insert: [0, 82], Delete: [0, 83],
-    F1: [0, 59], F2: [0, 60], F3: [0, 61], F4: [0, 62], F5: [0, 63], F6: [0, 64], F7: [0, 65],
-    F8: [0, 66], F9: [0, 67], F10: [0, 68], F11: [0, 133], F12: [0, 134],
+    F1: [0, 59], F2: [0, 60], F3: [0, 61], F4: [0, 62], F5: [0, 63], F7: [0, 65],
+    F8: [0, 66], F9: [0, 67], F10: [0, 68],
   };
   const ALT_LETTER_SCAN = {
     Q: 16, W: 17, E: 18, R: 19, T: 20, Y: 21, U: 22, I: 23, O: 24, P: 25,
@@ -73,7 +73,6 @@
   let wakeReader = null;
   let started = false;
   let finished = false;
-  let runtimeReady = false;
 
   function press(codes) {
     if (!started || finished) return;
@@ -85,30 +84,48 @@
     }
   }
 
+  // While the reader runs, keys typed anywhere on the page are its keys, except a control's
+  // own Enter and Space, and the device keyboard's characters, which arrive as typed text.
+  function readerTakes(event) {
+    if (!started || finished || event.defaultPrevented) return false;
+    if (event.target === typing) return [...event.key].length !== 1 && event.key !== 'Unidentified';
+    const control = event.target.closest && event.target.closest('button, a, input, select, textarea');
+    return !(control && (event.key === 'Enter' || event.key === ' '));
+  }
+
   function onKeyDown(event) {
-    if (!started) {
-      if (event.key === 'Enter' || event.key === ' ') {
-        event.preventDefault();
-        start();
-      }
-      return;
-    }
+    if (!readerTakes(event)) return;
     const codes = keyCodes(event);
-    if (codes === null || finished) return;
+    if (codes === null) return;
     event.preventDefault();
     press(codes);
+  }
+
+  // A key as KeyboardEvent.key names it ('+', 'a', 'Enter', 'Escape', ...), pressed on the
+  // page's own keys.
+  function tapKey(key) {
+    const codes = NAMED_KEYS[key] || [characterCode(key)];
+    if (codes[0] !== null) press(codes);
+  }
+
+  // Characters the device keyboard typed.
+  function typeText(text) {
+    for (const character of text) {
+      const code = characterCode(character);
+      if (code !== null) press([code]);
+    }
   }
 
   // --- Showing the screen --------------------------------------------------------------------
   const frameContext = frame.getContext('2d');
 
   // The screen is always shown at 4:3 (640x480 has square pixels, 640x350 and the text screen
-  // are stretched as on a PC monitor), as large as the window allows, at the device's own
-  // resolution: enlarged by whole numbers without smoothing, then smoothly to the exact size,
-  // which keeps every pixel row even and the edges sharp.
+  // are stretched as on a PC monitor), as large as the room the controls leave allows, at the
+  // device's own resolution: enlarged by whole numbers without smoothing, then smoothly to the
+  // exact size, which keeps every pixel row even and the edges sharp.
   function layout() {
-    const room = keybar.getBoundingClientRect().height + 16;
-    const width = Math.max(160, Math.min(window.innerWidth - 16, (window.innerHeight - room) * 4 / 3));
+    const room = screenArea.getBoundingClientRect();
+    const width = Math.max(160, Math.min(room.width - 16, (room.height - 16) * 4 / 3));
     stage.style.width = Math.floor(width) + 'px';
     stage.style.height = Math.floor(width * 3 / 4) + 'px';
     const ratio = window.devicePixelRatio || 1;
@@ -132,83 +149,42 @@
     out.drawImage(prescaled, 0, 0, view.width, view.height);
   }
 
-  // --- Sound ---------------------------------------------------------------------------------
-  let audio = null;
-  function bell() {
-    if (!audio) return;
-    const now = audio.currentTime;
-    const tone = audio.createOscillator();
-    const level = audio.createGain();
-    tone.type = 'sine';
-    tone.frequency.value = 880;
-    level.gain.setValueAtTime(0, now);  // soft edges: no click
-    level.gain.linearRampToValueAtTime(0.12, now + 0.01);
-    level.gain.setValueAtTime(0.12, now + 0.12);
-    level.gain.linearRampToValueAtTime(0, now + 0.16);
-    tone.connect(level).connect(audio.destination);
-    tone.start(now);
-    tone.stop(now + 0.17);
-  }
-
   // --- Starting ------------------------------------------------------------------------------
-  function setStatus(text, ready) {
-    statusText.textContent = text;
-    statusBox.classList.toggle('ready', ready);
-    statusBox.hidden = false;
+  function tell(name, detail) {
+    document.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
-  function start() {
-    stage.focus();
-    if (started || !runtimeReady) return;
+  // Runs the reader from its title screen: at once when loaded, again on "Read again".
+  function run() {
     started = true;
-    statusBox.hidden = true;
-    const AudioContextType = window.AudioContext || window.webkitAudioContext;
-    if (AudioContextType) {
-      try { audio = new AudioContextType(); } catch (e) { audio = null; }
-    }
+    finished = false;
+    queue.length = 0;
+    Module.qvHideStatus();
+    if (!stage.contains(document.activeElement) && document.activeElement !== typing) stage.focus();
+    tell('quorvane-start');
     Module.callMain([]);
   }
 
-  stage.addEventListener('click', start);
-  stage.addEventListener('keydown', onKeyDown);
+  document.addEventListener('keydown', onKeyDown);
+  // A click beside the controls puts the focus, and its ring, back on the reader.
+  document.addEventListener('pointerdown', (event) => {
+    if (started && !event.target.closest('button, a, input, #stage')) {
+      event.preventDefault();
+      stage.focus();
+    }
+  });
   window.addEventListener('resize', layout);
-
-  // The on-screen keys keep the keyboard focus on the reader.
-  keybar.addEventListener('pointerdown', (event) => { if (event.target.closest('button')) event.preventDefault(); });
-  keybar.addEventListener('click', (event) => {
-    const button = event.target.closest('button');
-    if (!button) return;
-    if (!started) { start(); return; }
-    if (button.hasAttribute('data-keyboard')) {
-      typing.value = '';
-      typing.focus();  // opens the device's own keyboard for letters and digits
-      return;
-    }
-    const key = button.getAttribute('data-key');
-    const codes = NAMED_KEYS[key] || [characterCode(key)];
-    stage.focus();
-    press(codes);
-  });
-  typing.addEventListener('input', () => {
-    for (const character of typing.value) {
-      const code = characterCode(character);
-      if (code !== null) press([code]);
-    }
-    typing.value = '';
-  });
-  typing.addEventListener('keydown', (event) => {
-    if (NAMED_KEYS[event.key]) onKeyDown(event);
-  });
+  new ResizeObserver(layout).observe(screenArea);
 
   // --- What the program calls ----------------------------------------------------------------
   Module.noInitialRun = true;
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
-  Module.onRuntimeInitialized = () => {
-    runtimeReady = true;
-    setStatus('Click here to read The Quorvane', true);
+  Module.onRuntimeInitialized = run;
+  Module.onAbort = (what) => {
+    finished = true;
+    Module.qvShowFailure(`The reader could not go on${what ? ` (${what})` : ''}.`);
   };
-  Module.onAbort = () => setStatus('The reader stopped unexpectedly. Reload the page to read again.', true);
 
   Module.qvPresent = (pixels, width, height) => {
     if (frame.width !== width || frame.height !== height) {
@@ -220,18 +196,35 @@
   };
   Module.qvTakeKey = () => (queue.length ? queue.shift() : -1);
   Module.qvKeyArrived = () => (queue.length ? Promise.resolve() : new Promise((resolve) => { wakeReader = resolve; }));
-  Module.qvBell = bell;
-  Module.qvSetText = (text) => { if (screenText.textContent !== text) screenText.textContent = text; };
+  // Where the reader is, the keys it asks for and its screen's text (screen_description.h).
+  let shownScreen = null;
+  Module.qvShowScreen = (screen) => {
+    shownScreen = screen;
+    tell('quorvane-screen', screen);
+  };
   Module.qvFinished = () => {
     finished = true;
-    stage.setAttribute('aria-label', 'The Quorvane reader has ended. Reload the page to read again.');
+    tell('quorvane-finished');
+  };
+
+  // For the other page scripts.
+  Module.qvPage = {
+    stage,
+    typing,
+    tapKey,
+    typeText,
+    readAgain: run,
+    running: () => started && !finished,
+    screen: () => shownScreen,
+    turning: false,  // keys are being pressed to reach the page the address names
   };
 
   // For the page's tests: whether the reader is waiting for a key with nothing queued.
   window.quorvane = {
     frame,
-    idle: () => finished || (wakeReader !== null && queue.length === 0),
+    idle: () => finished || (wakeReader !== null && queue.length === 0 && !Module.qvPage.turning),
     finished: () => finished,
+    screen: () => shownScreen,
   };
 
   layout();
