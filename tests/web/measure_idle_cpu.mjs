@@ -60,21 +60,24 @@ for (const key of ['x', 'y']) {
 }
 await page.waitForTimeout(2000);  // let the last frame and any start-up work settle
 
-const session = await page.context().newCDPSession(page);
-await session.send('Performance.enable');
-const taskSeconds = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-// Chromium's processes are the ones below this script that are not the server.
-const pids = processTree(process.pid).filter((pid) => {
-  try { return fs.readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('chrom'); } catch { return false; }
-});
-const cpuBefore = cpuMs(pids);
-const tasksBefore = await taskSeconds();
-await page.waitForTimeout(seconds * 1000);
-const cpuAfter = cpuMs(pids);
-const tasksAfter = await taskSeconds();
+// CPU time of Chromium's processes (those below this script that are not the server) and the
+// page's main-thread task time, over `seconds` of quiet.
+async function measure(measured) {
+  const session = await measured.context().newCDPSession(measured);
+  await session.send('Performance.enable');
+  const taskSeconds = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const pids = processTree(process.pid).filter((pid) => {
+    try { return fs.readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('chrom'); } catch { return false; }
+  });
+  const cpuBefore = cpuMs(pids);
+  const tasksBefore = await taskSeconds();
+  await measured.waitForTimeout(seconds * 1000);
+  return { processes: pids.length, cpu: Math.round(cpuMs(pids) - cpuBefore), tasks: Math.round((await taskSeconds() - tasksBefore) * 1000) };
+}
 
-console.log(`idle at the index for ${seconds} s on ${os.cpus().length} cores:`);
-console.log(`  all Chromium processes (${pids.length}): ${Math.round(cpuAfter - cpuBefore)} ms CPU`);
-console.log(`  the page's main thread: ${Math.round((tasksAfter - tasksBefore) * 1000)} ms of tasks`);
+const atIndex = await measure(page);
+console.log(`the reader at the index, ${seconds} s of quiet on ${os.cpus().length} cores:`);
+console.log(`  all Chromium processes (${atIndex.processes}): ${atIndex.cpu} ms CPU`);
+console.log(`  the page's main thread: ${atIndex.tasks} ms of tasks`);
 await browser.close();
 server.close();
