@@ -4,6 +4,7 @@
 // for screen readers, the keyboard, touch, the address, reading offline, a small download.
 //
 // Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir>
+// QV_WEB_ONLY=<regular expression> runs only the tests whose names match it.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -102,7 +103,9 @@ function check(name, problem) {
 }
 
 // Runs one test; an exception (a time-out waiting for the reader, ...) fails it, not the run.
+const only = process.env.QV_WEB_ONLY ? new RegExp(process.env.QV_WEB_ONLY) : null;
 async function test(name, body) {
+  if (only && !only.test(name)) return;
   try {
     check(name, await body());
   } catch (error) {
@@ -154,11 +157,18 @@ await test('reader keys do not scroll the page', async () => {
 
 // --- Failures said plainly --------------------------------------------------------------------
 
+const FAILURES = {
+  404: (route) => route.fulfill({ status: 404, body: '' }),
+  'a reset connection': (route) => route.abort('connectionreset'),
+  'a broken program': (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: 'no program' }),
+};
 for (const [file, failure, expected] of [['quorvane.data', 404, /quorvane\.data.*404/],
-                                         ['quorvane.wasm', 'connectionreset', /quorvane\.wasm.*no connection/]]) {
-  await test(`a failed download of ${file} (${failure}) says so and Retry starts the reader`, async () => {
+                                         ['quorvane.wasm', 'a reset connection', /quorvane\.wasm.*no connection/],
+                                         ['quorvane.js', 404, /quorvane\.js/],
+                                         ['quorvane.wasm', 'a broken program', /could not start/]]) {
+  await test(`${file} and ${failure}: the page says what failed, and Retry starts the reader`, async () => {
     const page = await browser.newPage({ serviceWorkers: 'block' });
-    await page.route(`**/${file}`, (route) => (failure === 404 ? route.fulfill({ status: 404, body: '' }) : route.abort(failure)));
+    await page.route(`**/${file}`, FAILURES[failure]);
     await page.goto(base);
     await page.waitForSelector('#retry:visible', { timeout: 10000 });
     const message = await page.textContent('#status-text');

@@ -182,8 +182,9 @@
   Module.printErr = (text) => console.warn(text);
   Module.onRuntimeInitialized = run;
   Module.onAbort = (what) => {
+    const failed = started ? 'The reader could not go on' : 'The reader could not start';
     finished = true;
-    Module.qvShowFailure(`The reader could not go on${what ? ` (${what})` : ''}.`);
+    Module.qvShowFailure(`${failed}${what ? ` (${what})` : ''}.`);
   };
 
   Module.qvPresent = (pixels, width, height) => {
