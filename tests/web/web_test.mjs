@@ -191,17 +191,19 @@ await test('without JavaScript the page says it needs it, and nothing spins', as
          statusShown ? 'the loading notice shows' : null;
 });
 
-await test('after the closing screen, "Read again" starts the reader from its title', async () => {
-  const { page } = await openReader();
-  await press(page, scriptKeys('xy{Esc}'));
-  await page.click('#read-again');
-  await waitIdle(page);
-  await press(page, scriptKeys('xy'));
-  const problem = await compareWithShot(page, 'xy');
-  const hidden = await page.isHidden('#read-again');
-  await page.close();
-  return problem || (hidden ? null : '"Read again" still shows');
-});
+for (const [end, keys] of [['the closing screen', ['x', 'y', 'Escape']], ['a break', ['x', 'y', 'Control+Pause', 'x']]]) {
+  await test(`after ${end}, "Read again" starts the reader from its title`, async () => {
+    const { page } = await openReader();
+    await press(page, keys);
+    await page.click('#read-again');
+    await waitIdle(page);
+    await press(page, scriptKeys('xy'));
+    const problem = await compareWithShot(page, 'xy');
+    const hidden = await page.isHidden('#read-again');
+    await page.close();
+    return problem || (hidden ? null : '"Read again" still shows');
+  });
+}
 
 // --- The screen in words ----------------------------------------------------------------------
 
