@@ -354,12 +354,17 @@ await test('#page=9 in the address opens page 9, and the address follows the rea
   const title = await page.title();
   await press(page, ['+']);
   const address = await page.evaluate(() => location.hash);
+  await page.evaluate(() => { location.hash = '#page=8'; });  // typed into the address bar
+  await page.waitForFunction(() => window.quorvane.screen().page === 8 && window.quorvane.idle(), null, { timeout: 10000 })
+    .catch(() => {});
+  const typedTo = await page.evaluate(() => window.quorvane.screen().page);
   await press(page, ['/']);
   const atIndex = await page.evaluate(() => location.hash);
   await page.close();
   if (opened) return opened;
   if (!title.startsWith('Page 9 of 19')) return `the title is "${title}"`;
   return address !== '#page=10' ? `after "+" the address says "${address}"` :
+         typedTo !== 8 ? `"#page=8" typed in led to page ${typedTo}` :
          atIndex !== '' ? `at the index the address says "${atIndex}"` : null;
 });
 
