@@ -302,6 +302,25 @@ await test('on a touch screen the key bar reaches page 1 through the index', asy
   return problem || (bars[2].includes('B') && bars[2].includes('Esc') ? null : `the index's bar: "${bars[2]}"`);
 });
 
+await test('the key bar offers the keys each screen asks for', async () => {
+  const { page } = await openReader();
+  const bar = () => page.evaluate(() => [...document.querySelectorAll('#keybar button')].map((b) => b.dataset.key).join('|'));
+  const reading = '-|/|+|Escape';
+  const expected = [
+    ['', ' '], ['x', ' '], ['y', 'a|b|c|d|Escape'], ['B', 'p|+'], ['p', ' |s|a|q|1|2|3|4|5|6|7|8|9|Enter|Backspace'],
+    ['q', reading], ['+', 'p|+'], ['p', 'keyboard|Enter|Backspace|+|-|]|/|0'], ['0', reading],
+    ['-', 'p|+'], ['-', reading], ['-', reading], ['-', 'd|+'], ['Escape', reading], ['Escape', ''],
+  ];
+  const wrong = [];
+  for (const [key, keys] of expected) {
+    if (key) await press(page, [key]);
+    const shown = await bar();
+    if (shown !== keys) wrong.push(`after "${key}": "${shown}", not "${keys}"`);
+  }
+  await page.close();
+  return wrong.join('; ') || null;
+});
+
 await test('a swipe turns the page, left to the next, right to the previous', async () => {
   const { page } = await openReader(PHONE);
   await press(page, scriptKeys('xyD'));
