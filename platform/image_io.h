@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/safe_file_write.h"
 
 namespace qv {
 
@@ -35,16 +36,19 @@ bool HasBlinkingCells(const Display& display);
 // 640x400 with the 8x16 font (blinking characters shown in their visible phase).
 RgbImage RenderShown(const Display& display);
 
-bool WritePng(const std::string& path, const RgbImage& image);
+// The writers below make their file whole in memory and hand it to WriteFileSafely: a failed
+// write leaves what stood at the path as it was, and the outcome says why it failed.
+
+WriteOutcome WritePng(const std::string& path, const RgbImage& image);
 std::optional<RgbImage> ReadPng(const std::string& path);
 // The screen as binary PGM (P5, maxval 15), one byte per pixel holding the attribute (the
 // pixels of ShownAttributes, so the text screen comes out at 640x400).
-bool WritePixelsPgm(const std::string& path, const Display& display);
+WriteOutcome WritePixelsPgm(const std::string& path, const Display& display);
 // The text screen as 25 lines: 80 characters in UTF-8, a tab, 80 two-digit hex attributes
 // (lower case; the cell's attribute byte, background * 16 + foreground). Code 0 is written as a
 // blank, as it shows. On a graphics screen: one line per text row of the screen with what was
 // printed there (blank where nothing was), each cell's attribute being 0 * 16 + the colour of
 // its glyph's pixels as they stand now (0 where the glyph has no ink).
-bool WriteCells(const std::string& path, const Display& display);
+WriteOutcome WriteCells(const std::string& path, const Display& display);
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/sdl/bell_tone.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/view_layout.h"
 #include "platform/terminal_text.h"
 
@@ -20,32 +21,11 @@ constexpr char kTitle[] = "The Quorvane";
 constexpr std::uint64_t kPumpInterval_ms = 4;
 constexpr std::uint64_t kFrameInterval_ms = 16;
 constexpr std::uint64_t kBlinkHalfPeriod_ms = 267;  // the PC's text blink, about 1.9 times a second
-constexpr std::size_t kBufferEntries = 15;           // the PC's keyboard buffer holds 15 keys
 constexpr std::uint64_t kBellSettle_ms = 60;         // the device's own buffer plays out after the queue
 
 std::uint64_t Now_ms() { return SDL_GetTicks64(); }
 
-// Keys in the buffer, a code 0 with its scan code counting as one, as in the PC's buffer.
-std::size_t BufferedKeys(const Keyboard& keyboard) {
-  std::size_t keys = 0;
-  for (std::size_t i = 0; i < keyboard.buffer.size(); ++i, ++keys) {
-    if (keyboard.buffer[i] == 0 && i + 1 < keyboard.buffer.size()) ++i;
-  }
-  return keys;
-}
-
-bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending || keyboard.close_requested; }
-
-bool IsModifier(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
-    case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
-    case SDLK_SCROLLLOCK:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending() || keyboard.close_requested(); }
 
 // SIGINT (Ctrl+C in the launching terminal) is a user break, SIGTERM a request to close. A
 // thread of its own takes them with sigwait and posts an event, which also wakes a wait in
@@ -137,10 +117,8 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::TakeEvents(Keyboard& keyboard) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, keyboard);
-  translator_.EndOfEvents(inputs_);
-  for (const KeyInput& input : inputs_) Deliver(input, keyboard);
-  inputs_.clear();
-  DeliverRepeats(keyboard);
+  keys_.EndOfEvents(keyboard, Now_ms());
+  if (keys_.TakeFullscreenToggle()) ToggleFullscreen();
   SilenceBellWhenDone();
   last_pump_ms_ = Now_ms();
 }
@@ -148,32 +126,31 @@ void SdlBackend::TakeEvents(Keyboard& keyboard) {
 void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
   switch (event.type) {
     case SDL_QUIT:  // the last window closed, or the system asks the program to quit
-      keyboard.close_requested = true;
+      keyboard.RequestClose();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          keyboard.close_requested = true;
+          keyboard.RequestClose();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          typematic_.ReleaseAll();
-          translator_.Reset();
+          keys_.ReleaseAll();
           break;
         default:
           present_needed_ = true;  // exposed, resized, moved to another display, ...
           break;
       }
       break;
+    // Each key event is applied in its turn, so that a release that came in one batch with its
+    // press still stops the key's repeat.
     case SDL_KEYDOWN:
-      translator_.OnKeyDown({event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod,
-                             event.key.repeat != 0},
-                            inputs_);
+      keys_.KeyDown(SdlKeyDown(event.key.keysym, event.key.repeat != 0), keyboard, Now_ms());
       break;
     case SDL_KEYUP:
-      typematic_.Released(event.key.keysym.scancode);
+      keys_.KeyUp(static_cast<PhysicalKey>(event.key.keysym.scancode), keyboard, Now_ms());
       break;
     case SDL_TEXTINPUT:
-      translator_.OnTextInput(event.text.text, inputs_);
+      keys_.Text(event.text.text, keyboard, Now_ms());
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -182,47 +159,17 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
       break;
     default:
       if (event.type == g_signal_event) {
-        if (event.user.code == SIGINT) keyboard.break_pending = true;
-        else keyboard.close_requested = true;
+        if (event.user.code == SIGINT) keyboard.Press(KeyPress::Break());
+        else keyboard.RequestClose();
       }
       break;
-  }
-}
-
-void SdlBackend::Deliver(const KeyInput& input, Keyboard& keyboard) {
-  switch (input.kind) {
-    case KeyInput::Kind::kCharacters:
-      ++keys_typed_;
-      if (BufferedKeys(keyboard) < kBufferEntries) {
-        for (const char c : input.characters) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
-      }
-      typematic_.Pressed(input, Now_ms());
-      break;
-    case KeyInput::Kind::kBreak:
-      keyboard.break_pending = true;
-      break;
-    case KeyInput::Kind::kPause:
-      keyboard.paused = !keyboard.paused;
-      break;
-    case KeyInput::Kind::kToggleFullscreen:
-      ToggleFullscreen();
-      break;
-  }
-}
-
-void SdlBackend::DeliverRepeats(Keyboard& keyboard) {
-  if (const auto repeat = typematic_.TakeDue(Now_ms())) {
-    ++keys_typed_;
-    if (BufferedKeys(keyboard) < kBufferEntries) {
-      for (const char c : repeat->characters) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
-    }
   }
 }
 
 std::optional<std::uint64_t> SdlBackend::NextWake_ms(std::optional<std::uint64_t> until_ms) const {
   std::optional<std::uint64_t> wake = until_ms;
   const auto consider = [&wake](std::uint64_t at) { wake = wake ? std::min(*wake, at) : at; };
-  if (const auto repeat = typematic_.NextDue_ms()) consider(*repeat);
+  if (const auto repeat = keys_.NextRepeat_ms()) consider(*repeat);
   if (blinking_) consider(next_blink_ms_);
   if (bell_ends_ms_) consider(*bell_ends_ms_);
   return wake;
@@ -245,6 +192,7 @@ void SdlBackend::AdvanceBlink() {
 
 void SdlBackend::Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms) {
   SDL_Event event;
+  ++wakeups_;
   if (WaitEventUntil(event, NextWake_ms(until_ms))) HandleEvent(event, keyboard);
   TakeEvents(keyboard);
   AdvanceBlink();
@@ -258,14 +206,12 @@ void SdlBackend::Step(const Display& display, Keyboard& keyboard) {
   if (now - last_present_ms_ >= kFrameInterval_ms) PresentIfNeeded(display);
 }
 
-void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard, WaitKind) {
-  // Only a key typed from now on ends the wait (WaitKeyPress ignores keys typed before it).
-  const std::uint64_t typed_before = keys_typed_;
+void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
+  const KeyWait wait(keyboard);  // a key pressed from now on ends it; a break waits for one
   TakeEvents(keyboard);
-  if (keys_typed_ > typed_before && !keyboard.buffer.empty()) return;
+  if (wait.Over(keyboard)) return;
   Present(display);
-  while (keys_typed_ == typed_before || keyboard.buffer.empty()) {
-    if (keyboard.close_requested) return;  // a break waits for the key that ends the wait
+  while (!wait.Over(keyboard)) {
     Sleep(keyboard);
     PresentIfNeeded(display);
   }
@@ -279,7 +225,7 @@ void SdlBackend::Poll(const Display& display, Keyboard& keyboard) {
 void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
   Present(display);
   SetPausedTitle(true);
-  while (keyboard.paused && !Interrupted(keyboard)) {
+  while (keyboard.paused() && !Interrupted(keyboard)) {
     Sleep(keyboard);
     PresentIfNeeded(display);
   }
@@ -350,21 +296,13 @@ void SdlBackend::ShowFinalScreen(const Display& display) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   }
-  for (;;) {
-    SDL_Event event;
-    if (WaitEventUntil(event, NextWake_ms(std::nullopt))) {
-      if (event.type == SDL_QUIT || event.type == g_signal_event) return;
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
-      if (event.type == SDL_WINDOWEVENT) present_needed_ = true;
-      if (event.type == SDL_KEYDOWN && !event.key.repeat && !IsModifier(event.key.keysym.sym)) {
-        const bool alt = event.key.keysym.mod & KMOD_ALT;
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return;
-        ToggleFullscreen();
-      }
-    }
-    AdvanceBlink();
-    SilenceBellWhenDone();
+  // The keys the reader left unread, and a key still held from it, end nothing here.
+  keys_.ReleaseAll();
+  Keyboard keyboard;
+  TakeEvents(keyboard);
+  const KeyWait wait(keyboard);
+  while (!wait.Over(keyboard) && !keyboard.break_pending()) {
+    Sleep(keyboard);
     PresentIfNeeded(display);
   }
 }
