@@ -13,7 +13,7 @@
 namespace {
 
 void StartReadingScreen() {
-  static qv::HeadlessBackend backend{std::vector<qv::ScriptedKey>{}};
+  static qv::HeadlessBackend backend{std::vector<qv::KeyPress>{}};
   qv::StartSession(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
 }

@@ -39,7 +39,7 @@ class RuleCheckingBackend final : public qv::Backend {
     Check(services.column >= 1 && services.column <= qv::kTextColumns);
     Check(!services.pending_wrap || services.column == qv::kTextColumns);
   }
-  void WaitForKey(const qv::Display&, qv::Keyboard&, qv::WaitKind) override { __builtin_trap(); }
+  void WaitForKey(const qv::Display&, qv::Keyboard&) override { __builtin_trap(); }
   void Poll(const qv::Display&, qv::Keyboard&) override { __builtin_trap(); }
   void WaitWhilePaused(const qv::Display&, qv::Keyboard&) override { __builtin_trap(); }
   void PaceDrawing(const qv::Display&, qv::Keyboard&, int) override {}

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::Keyboard keyboard;
     try {
       for (;;) {  // press every key; the script running out ends it
-        backend.WaitForKey(display, keyboard, qv::WaitKind::kReadKey);
-        keyboard = qv::Keyboard{};
+        backend.WaitForKey(display, keyboard);
+        while (keyboard.HasKey()) keyboard.ReadCharacter();
       }
     } catch (const qv::ReaderStop&) {
     }

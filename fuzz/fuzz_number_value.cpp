@@ -23,12 +23,10 @@ void CheckNumber(std::string_view text) {
 }
 
 void TypeEntry(const std::uint8_t* data, std::size_t size) {
-  std::vector<qv::ScriptedKey> keys;
+  std::vector<qv::KeyPress> keys;
   keys.reserve(size + 1);
-  for (std::size_t i = 0; i < size; ++i) {
-    keys.push_back({qv::ScriptedKey::Kind::kCharacters, std::string(1, static_cast<char>(data[i]))});
-  }
-  keys.push_back({qv::ScriptedKey::Kind::kCharacters, "\r"});
+  for (std::size_t i = 0; i < size; ++i) keys.push_back(qv::KeyPress::Character(data[i]));
+  keys.push_back(qv::KeyPress::Character('\r'));
   qv::HeadlessBackend backend(std::move(keys));
   qv::StartSession(backend);
   qv::SetScreenMode(qv::Screen::kEga350);

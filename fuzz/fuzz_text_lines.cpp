@@ -52,7 +52,7 @@ void OpenAsTextFile(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static qv::HeadlessBackend backend{std::vector<qv::ScriptedKey>{}};
+  static qv::HeadlessBackend backend{std::vector<qv::KeyPress>{}};
   static const bool started = (qv::StartSession(backend), true);
   (void)started;
   OpenAsTextFile(data, size);

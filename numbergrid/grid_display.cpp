@@ -61,7 +61,7 @@ void ShowGridSolution() {
   PrintAt(4, 44, "KalkoPUZZLE", LineEnd::kYes);
   PrintAt(5, 46, "Solution", LineEnd::kYes);
   int row = 6;
-  for (const auto line : kSolutionLines) PrintAt(row++, 38, line, LineEnd::kYes);
+  for (const auto line : kGridSolutionLines) PrintAt(row++, 38, line, LineEnd::kYes);
   PrintAt(17, 38, std::string(kColumnTotalsLine) + "   <Spacebar> twice");
   // Only Space ends the view; every other key is taken and dropped. With nothing typed the
   // reader sleeps until the next key press instead of polling in a busy loop.

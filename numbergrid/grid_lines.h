@@ -15,7 +15,7 @@ inline constexpr std::string_view kGridMiddleLine =
 inline constexpr std::string_view kGridBottomLine =
     "\xC8\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xBC";
 
-inline constexpr std::array<std::string_view, 11> kPuzzleLines = {
+inline constexpr std::array<std::string_view, 11> kGridPuzzleLines = {
     kGridTopLine,
     "\xBA 5 \xBA \xB0 \xBA 8 \xBA \xB0 \xBA 7 \xBA = 31",
     kGridMiddleLine,
@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, 11> kPuzzleLines = {
     kGridBottomLine,
 };
 
-inline constexpr std::array<std::string_view, 11> kSolutionLines = {
+inline constexpr std::array<std::string_view, 11> kGridSolutionLines = {
     kGridTopLine,
     "\xBA 5 \xBA 2 \xBA 8 \xBA 9 \xBA 7 \xBA = 31",
     kGridMiddleLine,

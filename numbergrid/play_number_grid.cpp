@@ -7,6 +7,7 @@
 #include "numbergrid/grid_state.h"
 #include "platform/colours.h"
 #include "shell/issue_text.h"
+#include "shell/key_prompt.h"
 #include "shell/print_at.h"
 
 namespace qv {
@@ -20,7 +21,7 @@ void ShowPuzzle() {
   PrintAt(4, 11, "KalkoPUZZLE", LineEnd::kYes);
   PrintAt(5, 12, "PUZZLE #3", LineEnd::kYes);
   int row = 6;
-  for (const auto line : kPuzzleLines) PrintAt(row++, 5, line, LineEnd::kYes);
+  for (const auto line : kGridPuzzleLines) PrintAt(row++, 5, line, LineEnd::kYes);
   PrintAt(17, 5, kColumnTotalsLine, LineEnd::kYes);
   PrintAt(19, 2,
           "Hidden numbers \xB0 are 1 to 9 inclusive (no Zeros). Each number appears ONCE",
@@ -78,6 +79,7 @@ void ShowSolutionView() {
 }  // namespace
 
 void PlayNumberGrid() {
+  const KeyPromptScope grid_keys(KeyPrompt::kNumberGrid);
   ShowPuzzle();
   ShowGridHelp();
   for (;;) {

@@ -5,15 +5,20 @@
 // |-----------------|---------------------------------------------|---------------------------------------------------|
 // | Step            | every service call (the break check)         | take pending events into the keyboard, show a     |
 // |                 |                                             | frame if one is due; never block                  |
-// | WaitForKey      | ReadKey/WaitKeyPress with an empty buffer,   | show the display, block until at least one key    |
-// |                 | WaitKeyPress always                          | (or a close) is in the keyboard; a break waits    |
-// |                 |                                             | for the key, as it did on the PC                  |
-// | Poll            | PollKey with an empty buffer                 | take pending events; may press a key; not block   |
-// | WaitWhilePaused | the break check while keyboard.paused        | block until Pause is pressed again (or break/close)|
+// | WaitForKey      | ReadKey with an empty buffer, WaitKeyPress   | show the display and sleep until the KeyWait made |
+// |                 |                                             | at the call is over (a key pressed, Pause, close);|
+// |                 |                                             | a break waits for the key, as it did on the PC    |
+// | Poll            | PollKey with an empty buffer                 | take pending events; never block (headless: press |
+// |                 |                                             | the next key, as if typed meanwhile)              |
+// | WaitWhilePaused | the break check while keyboard.paused()      | sleep until Pause is pressed again (or break/close)|
 // | PaceDrawing     | animations (title, doodle) between steps     | show the display, then let ms pass (headless: no) |
-// | Bell            | printing code 7                              | sound a short tone, without blocking              |
+// | Bell            | printing code 7, a key into a full buffer    | sound a short tone, without blocking              |
 // | SecondsSinceMidnight | ReseedFromClock                         | the time of day                                   |
 // | ShowFinalScreen | the end of the program (closing screen/break)| keep showing the display until a key or close     |
+//
+// Every key reaches the keyboard through Keyboard::Press, which keeps the buffer's rules; no
+// backend writes the buffer itself. No wait polls: each sleeps until an event arrives or a
+// timer it needs (key repeat, text blink, the bell's end) falls due.
 //
 // A backend that cannot go on (a headless script used up) throws ReaderStop from the wait.
 #pragma once
@@ -33,19 +38,18 @@ struct ReaderStop {
 
 inline constexpr int kBreakExitCode = 130;  // as a shell reports an interrupted program
 
-enum class WaitKind { kReadKey, kWaitKeyPress };
-
 class Backend {
  public:
   virtual ~Backend() = default;
   // Between two steps of the reader. Cheap; never blocks.
   virtual void Step(const Display& display, Keyboard& keyboard) = 0;
-  // The reader needs a key press. Returns once a key has been typed (or the window closed); a
-  // break pressed meanwhile is flagged and acts when the wait has ended, not before.
-  virtual void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) = 0;
+  // The reader needs a key press. Returns once a key has been pressed since the call (or Pause,
+  // or the window closed: KeyWait); a break pressed meanwhile is flagged and acts when the wait
+  // has ended, not before.
+  virtual void WaitForKey(const Display& display, Keyboard& keyboard) = 0;
   // PollKey found the buffer empty: take in what has arrived (headless: press the next key).
   virtual void Poll(const Display& display, Keyboard& keyboard) = 0;
-  // keyboard.paused is set: block until it is cleared (or a break or close arrives).
+  // keyboard.paused() holds: block until it no longer does (or a break or close arrives).
   virtual void WaitWhilePaused(const Display& display, Keyboard& keyboard) = 0;
   // Deliberate pacing of an animation so that a person sees it drawn.
   virtual void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) = 0;

@@ -1,6 +1,7 @@
 // Pictures of the display: what a person sees (PNG), the raw attributes (PGM), the text cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,28 @@ enum class BlinkPhase : std::uint8_t { kVisible, kHidden };
 AttributeImage ShownAttributes(const Display& display, BlinkPhase phase = BlinkPhase::kVisible);
 // Whether any cell of the text screen blinks (only the text screen has blinking cells).
 bool HasBlinkingCells(const Display& display);
+
+// The attributes of the screen as shown, row by row at display.width_px() x height_px(): the
+// display's own pixels on a graphics screen (no copy), else the text screen drawn into `scratch`.
+const std::uint8_t* ShownAttributeRows(const Display& display, BlinkPhase phase, AttributeImage& scratch);
+
+// The colour each attribute shows as on the current screen.
+std::array<Rgb, 16> ShownColours(const Display& display);
+// The same, each packed into a 32-bit pixel by `pack` (Rgb -> std::uint32_t) as its
+// destination wants it.
+template <class Pack>
+std::array<std::uint32_t, 16> PackedShownColours(const Display& display, Pack pack) {
+  const std::array<Rgb, 16> shown = ShownColours(display);
+  std::array<std::uint32_t, 16> packed{};
+  for (std::size_t attribute = 0; attribute < packed.size(); ++attribute) packed[attribute] = pack(shown[attribute]);
+  return packed;
+}
+
+// The screen as shown, each pixel written as colours[its attribute] (colours packed as the
+// destination wants them), row by row into `out` with rows `pitch_px` pixels apart: one pass,
+// no call per pixel.
+void ExpandShown(const Display& display, BlinkPhase phase, const std::array<std::uint32_t, 16>& colours,
+                 std::uint32_t* out, std::size_t pitch_px, AttributeImage& scratch);
 
 // The screen as shown, palette applied: graphics screens at their size, the text screen at
 // 640x400 with the 8x16 font (blinking characters shown in their visible phase).

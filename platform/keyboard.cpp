@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-namespace qv::scan {
+namespace qv {
+
+namespace scan {
 
 std::uint8_t AltLetter(char letter) {
   // The three letter rows of the PC keyboard and the scan code of each row's first key.
@@ -16,4 +18,58 @@ std::uint8_t AltLetter(char letter) {
   return 0;
 }
 
-}  // namespace qv::scan
+}  // namespace scan
+
+void Keyboard::Press(const KeyPress& key) {
+  switch (key.kind) {
+    case KeyPress::Kind::kCharacter:
+    case KeyPress::Kind::kScanCode:
+      ++presses_;
+      if (keys_.size() < kCapacity) {
+        keys_.push_back(key);
+      } else if (bell_) {
+        bell_();  // the buffer is full: the key is lost, and the PC beeps
+      }
+      break;
+    case KeyPress::Kind::kBreak:
+      break_pending_ = true;
+      break;
+    case KeyPress::Kind::kPause:
+      paused_ = !paused_;
+      break;
+  }
+}
+
+std::uint8_t Keyboard::ReadCharacter() {
+  if (pending_scan_code_) {
+    const std::uint8_t code = *pending_scan_code_;
+    pending_scan_code_.reset();
+    return code;
+  }
+  const KeyPress key = keys_.front();
+  keys_.pop_front();
+  if (key.kind == KeyPress::Kind::kScanCode) {
+    pending_scan_code_ = key.code;
+    return 0;
+  }
+  return key.code;
+}
+
+std::string Keyboard::TakeKey() {
+  std::string key;
+  if (!HasKey()) return key;
+  const bool whole_key_follows = !pending_scan_code_ && keys_.front().kind == KeyPress::Kind::kScanCode;
+  key.push_back(static_cast<char>(ReadCharacter()));
+  if (whole_key_follows) key.push_back(static_cast<char>(ReadCharacter()));
+  return key;
+}
+
+bool Keyboard::TakeBreak() {
+  if (!break_pending_) return false;
+  break_pending_ = false;
+  keys_.clear();
+  pending_scan_code_.reset();
+  return true;
+}
+
+}  // namespace qv

@@ -4,51 +4,37 @@
 #include "shell/screen_services.h"
 
 namespace qv {
-namespace {
-
-Key TakeKey(Keyboard& keyboard) {
-  const Key key = keyboard.buffer.front();
-  keyboard.buffer.pop_front();
-  return key;
-}
-
-}  // namespace
 
 Key ReadKey() {
   CheckBetweenSteps();
   Keyboard& keyboard = TheKeyboard();
-  while (keyboard.buffer.empty()) {
-    TheBackend().WaitForKey(TheDisplay(), keyboard, WaitKind::kReadKey);
+  while (!keyboard.HasKey()) {
+    TheBackend().WaitForKey(TheDisplay(), keyboard);
     CheckBetweenSteps();  // a break pressed during the wait acts now that it has ended
   }
-  return TakeKey(keyboard);
+  return keyboard.ReadCharacter();
 }
 
 std::string PollKey() {
   CheckBetweenSteps();
   Keyboard& keyboard = TheKeyboard();
-  if (keyboard.buffer.empty()) {
+  if (!keyboard.HasKey()) {
     TheBackend().Poll(TheDisplay(), keyboard);
     CheckBetweenSteps();
   }
-  std::string key;
-  if (keyboard.buffer.empty()) return key;
-  key.push_back(static_cast<char>(TakeKey(keyboard)));
-  // A key without a character code is 0 and its scan code, taken together.
-  if (key[0] == '\0' && !keyboard.buffer.empty()) key.push_back(static_cast<char>(TakeKey(keyboard)));
-  return key;
+  return keyboard.TakeKey();  // a key without a character code: 0 and its scan code together
 }
 
 void WaitKeyPress() {
   CheckBetweenSteps();
   Keyboard& keyboard = TheKeyboard();
-  // Keys typed before the call stay in the buffer and do not end the wait; only a key added
-  // after it began does, and it too stays to be read.
-  const std::size_t typed_before = keyboard.buffer.size();
-  do {
-    TheBackend().WaitForKey(TheDisplay(), keyboard, WaitKind::kWaitKeyPress);
+  // Keys typed before the call stay in the buffer and do not end the wait; only a key pressed
+  // after it began does, and it too stays to be read (if the buffer had room for it).
+  const std::uint64_t presses_before = keyboard.presses();
+  while (keyboard.presses() == presses_before) {
+    TheBackend().WaitForKey(TheDisplay(), keyboard);
     CheckBetweenSteps();
-  } while (keyboard.buffer.size() <= typed_before);
+  }
 }
 
 Key ToUpperKey(Key key) {

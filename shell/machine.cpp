@@ -15,11 +15,9 @@ namespace {
 class DetachedBackend final : public Backend {
  public:
   void Step(const Display&, Keyboard&) override {}
-  void WaitForKey(const Display&, Keyboard&, WaitKind) override {
-    throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0};
-  }
+  void WaitForKey(const Display&, Keyboard&) override { throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0}; }
   void Poll(const Display&, Keyboard&) override {}
-  void WaitWhilePaused(const Display&, Keyboard& keyboard) override { keyboard.paused = false; }
+  void WaitWhilePaused(const Display&, Keyboard&) override { throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0}; }
   void PaceDrawing(const Display&, Keyboard&, int) override {}
   void Bell() override {}
   double SecondsSinceMidnight() override { return 0; }
@@ -48,7 +46,7 @@ void StartSession(Backend& backend) {
   g_display = Display{};
   g_display.ega_palette = kDefaultEgaPalette;
   g_display.generation = generation;
-  g_keyboard = Keyboard{};
+  g_keyboard = Keyboard([] { TheBackend().Bell(); });
   Graphics() = GraphicsState{};
   Services() = ServicesState{};
   ForgetTextFile();

@@ -12,16 +12,14 @@ void CheckBetweenSteps() {
   Backend& backend = TheBackend();
   backend.Step(display, keyboard);
   for (;;) {
-    if (keyboard.close_requested) throw ReaderStop{ReaderStop::Kind::kExited, 0};
-    if (keyboard.break_pending) {
-      keyboard.break_pending = false;
-      keyboard.Clear();
+    if (keyboard.close_requested()) throw ReaderStop{ReaderStop::Kind::kExited, 0};
+    if (keyboard.TakeBreak()) {  // the buffer is emptied with it
       PrintCharacters("*Break*");
       PrintLineEnd();
       backend.ShowFinalScreen(display);
       throw ReaderStop{ReaderStop::Kind::kExited, kBreakExitCode};
     }
-    if (!keyboard.paused) return;
+    if (!keyboard.paused()) return;
     backend.WaitWhilePaused(display, keyboard);
   }
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -73,6 +74,17 @@ class TextFile {
   // The failure is reported: from now on the file is at its end.
   void EndAfterError() { state_ = State::kEnded; }
 
+  // Takes at most `limit` buffered bytes up to the next one that shapes lines (0, 10, 13, 26),
+  // all at once; empty when the next byte is one of those or the buffer is used up.
+  std::string_view TakePlain(std::size_t limit) {
+    if (state_ != State::kReading) return {};
+    std::size_t end = begin_;
+    while (end < end_ && end - begin_ < limit && IsPlain(buffer_[end])) ++end;
+    const std::string_view plain(reinterpret_cast<const char*>(buffer_.data()) + begin_, end - begin_);
+    begin_ = end;
+    return plain;
+  }
+
  private:
   enum class State : std::uint8_t { kReading, kEnded, kReadError };
 
@@ -91,6 +103,10 @@ class TextFile {
       end_ = static_cast<std::size_t>(count);
       return true;
     }
+  }
+
+  static bool IsPlain(std::uint8_t byte) {
+    return byte != 0 && byte != kLineFeed && byte != kCarriageReturn && byte != kFileEndMark;
   }
 
   int fd_ = -1;
@@ -141,6 +157,10 @@ Outcome ReadTextLine(std::string& line) {
   if (!file.IsOpen()) return Outcome::kFileError;
   std::size_t taken = 0;  // bytes of the file in this line, dropped ones included
   for (;;) {
+    // Runs of ordinary bytes go in whole; the steps below shape the line at the others.
+    const std::string_view plain = file.TakePlain(kMaxLineLength - std::min(taken, kMaxLineLength));
+    line.append(plain);
+    taken += plain.size();
     const std::optional<std::uint8_t> byte = file.Peek();
     if (!byte.has_value()) {
       if (taken > 0 && !file.ErrorPending()) break;  // the last line needs no line end

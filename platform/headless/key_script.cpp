@@ -5,48 +5,89 @@
 
 #include "platform/cp437.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/keyboard.h"
 
 namespace qv {
 namespace {
 
-ScriptedKey Characters(std::string characters) { return {ScriptedKey::Kind::kCharacters, std::move(characters)}; }
-ScriptedKey ScanCode(std::uint8_t scan_code) { return Characters(std::string{'\0', static_cast<char>(scan_code)}); }
+struct ScriptKeyName { std::string_view name; KeyName key; };
+constexpr ScriptKeyName kKeyNames[] = {
+    {"Esc", KeyName::kEscape}, {"Enter", KeyName::kEnter}, {"Backspace", KeyName::kBackspace},
+    {"Tab", KeyName::kTab},    {"Up", KeyName::kUp},        {"Down", KeyName::kDown},
+    {"Left", KeyName::kLeft},  {"Right", KeyName::kRight},  {"Home", KeyName::kHome},
+    {"End", KeyName::kEnd},    {"PgUp", KeyName::kPageUp},  {"PgDn", KeyName::kPageDown},
+    {"Ins", KeyName::kInsert}, {"Del", KeyName::kDelete},   {"Pause", KeyName::kPause},
+    {"F1", KeyName::kF1},      {"F2", KeyName::kF2},        {"F3", KeyName::kF3},
+    {"F4", KeyName::kF4},      {"F5", KeyName::kF5},        {"F6", KeyName::kF6},
+    {"F7", KeyName::kF7},      {"F8", KeyName::kF8},        {"F9", KeyName::kF9},
+    {"F10", KeyName::kF10},    {"F11", KeyName::kF11},      {"F12", KeyName::kF12},
+};
 
-std::optional<ScriptedKey> NamedKey(std::string_view name) {
-  struct Named { std::string_view name; std::uint8_t scan_code; };
-  static constexpr Named kScanKeys[] = {
-      {"Up", scan::kUp},     {"Down", scan::kDown}, {"Left", scan::kLeft}, {"Right", scan::kRight},
-      {"Home", scan::kHome}, {"End", scan::kEnd},   {"PgUp", scan::kPgUp}, {"PgDn", scan::kPgDn},
-      {"Ins", scan::kIns},   {"Del", scan::kDel},   {"F11", scan::kF11},   {"F12", scan::kF12}};
-  if (name == "Esc") return Characters("\x1B");
-  if (name == "Enter") return Characters("\r");
-  if (name == "Backspace") return Characters("\b");
-  if (name == "Tab") return Characters("\t");
-  if (name == "Break") return ScriptedKey{ScriptedKey::Kind::kBreak, {}};
-  if (name == "Pause") return ScriptedKey{ScriptedKey::Kind::kPause, {}};
-  for (const Named& key : kScanKeys) {
-    if (name == key.name) return ScanCode(key.scan_code);
-  }
-  if (name.size() == 2 || name.size() == 3) {  // F1..F10
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
-    if (name[0] == 'F' && error == std::errc{} && end == name.data() + name.size() && number >= 1 &&
-        number <= 10 && name[1] != '0') {
-      return ScanCode(static_cast<std::uint8_t>(scan::kF1 + number - 1));
+struct ScriptModifier { std::string_view prefix; std::uint8_t bit; };
+constexpr ScriptModifier kModifiers[] = {{"Shift+", kShift}, {"Ctrl+", kCtrl}, {"Alt+", kAlt}};
+
+// The key a {Name} stands for, or nullopt with `error` set.
+std::optional<ScriptedStroke> NamedKey(std::string_view name, std::string& error) {
+  const std::string quoted = "{" + std::string(name) + "}";
+  ScriptedStroke stroke;
+  stroke.kind = ScriptedStroke::Kind::kKey;
+  KeyDown& down = stroke.down;
+  for (bool found = true; found;) {
+    found = false;
+    for (const ScriptModifier& modifier : kModifiers) {
+      if (name.size() > modifier.prefix.size() && name.substr(0, modifier.prefix.size()) == modifier.prefix &&
+          !(down.modifiers & modifier.bit)) {
+        down.modifiers |= modifier.bit;
+        name.remove_prefix(modifier.prefix.size());
+        found = true;
+      }
     }
   }
-  if (name.size() == 5 && name.substr(0, 4) == "Alt+" && name[4] >= 'A' && name[4] <= 'Z') {
-    return ScanCode(scan::AltLetter(name[4]));
-  }
-  if (name.size() >= 2 && name[0] == '#') {  // {#N}: one character code, decimal
-    int code = 0;
-    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), code);
-    if (error == std::errc{} && end == name.data() + name.size() && code >= 0 && code <= 255) {
-      return Characters(std::string(1, static_cast<char>(code)));
+  const auto named = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                  [name](const ScriptKeyName& key) { return key.name == name; });
+  const bool letter_or_digit = name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'));
+  if (name == "Break" && down.modifiers == kNoModifier) {
+    down.name = KeyName::kPause;  // Ctrl+Break: Ctrl with the Pause key
+    down.modifiers = kCtrl;
+  } else if (name == "Space") {
+    stroke.text = " ";
+  } else if (named != std::end(kKeyNames)) {
+    down.name = named->key;
+  } else if (letter_or_digit && down.modifiers != kNoModifier) {
+    down.letter = static_cast<char>(name[0] >= 'A' && name[0] <= 'Z' ? name[0] - 'A' + 'a' : name[0]);
+    // What a window system types with it: the letter, unless Ctrl makes it a control code.
+    if (!(down.modifiers & kCtrl)) {
+      stroke.text = std::string(1, (down.modifiers & kShift) || name[0] < 'A' ? name[0] : down.letter);
     }
+  } else {
+    error = "unknown key name \"" + quoted + "\"";
+    return std::nullopt;
   }
-  return std::nullopt;
+  const auto inputs = TranslateKeyPress(down, stroke.text);
+  if (inputs.size() != 1 || inputs[0].kind != KeyInput::Kind::kPress) {
+    error = "\"" + quoted + "\" types nothing for the reader";
+    return std::nullopt;
+  }
+  return stroke;
+}
+
+// {#N}: one character code, decimal.
+std::optional<ScriptedStroke> CodeKey(std::string_view name) {
+  int code = 0;
+  const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), code);
+  if (name.size() < 2 || error != std::errc{} || end != name.data() + name.size() || code < 0 || code > 255) {
+    return std::nullopt;
+  }
+  ScriptedStroke stroke;
+  stroke.kind = ScriptedStroke::Kind::kCode;
+  stroke.code = static_cast<std::uint8_t>(code);
+  return stroke;
+}
+
+ScriptedStroke Typed(std::string_view utf8, std::uint8_t code) {
+  ScriptedStroke stroke;
+  stroke.text = std::string(utf8);
+  stroke.code = code;
+  return stroke;
 }
 
 // The length of the UTF-8 sequence that starts with `lead` (1 for a stray byte: Utf8ToCp437 refuses it).
@@ -59,12 +100,12 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
-std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view script, std::string& error) {
-  std::vector<ScriptedKey> keys;
+std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view script, std::string& error) {
+  std::vector<ScriptedStroke> strokes;
   std::size_t pos = 0;
   while (pos < script.size()) {
     if (script.substr(pos, 2) == "{{") {
-      keys.push_back(Characters("{"));
+      strokes.push_back(Typed("{", '{'));
       pos += 2;
     } else if (script[pos] == '{') {
       const std::size_t close = script.find('}', pos);
@@ -73,12 +114,15 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view script, 
         return std::nullopt;
       }
       const std::string_view name = script.substr(pos + 1, close - pos - 1);
-      const auto key = NamedKey(name);
-      if (!key) {
-        error = "unknown key name \"{" + std::string(name) + "}\"";
-        return std::nullopt;
+      std::optional<ScriptedStroke> stroke;
+      if (!name.empty() && name[0] == '#') {
+        stroke = CodeKey(name);
+        if (!stroke) error = "\"{" + std::string(name) + "}\" is not a character code 0 to 255";
+      } else {
+        stroke = NamedKey(name, error);
       }
-      keys.push_back(*key);
+      if (!stroke) return std::nullopt;
+      strokes.push_back(std::move(*stroke));
       pos = close + 1;
     } else {
       const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(script[pos])), script.size() - pos);
@@ -87,14 +131,28 @@ std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view script, 
         error = "character at position " + std::to_string(pos + 1) + " is not valid UTF-8 or has no code page 437 code";
         return std::nullopt;
       }
-      keys.push_back(Characters(*code));
+      strokes.push_back(Typed(script.substr(pos, length), static_cast<std::uint8_t>((*code)[0])));
       pos += length;
     }
   }
+  return strokes;
+}
+
+KeyPress PressOf(const ScriptedStroke& stroke) {
+  if (stroke.kind == ScriptedStroke::Kind::kKey) return TranslateKeyPress(stroke.down, stroke.text).at(0).press;
+  return KeyPress::Character(stroke.code);
+}
+
+std::optional<std::vector<KeyPress>> ParseKeyScript(std::string_view script, std::string& error) {
+  const auto strokes = ParseKeyStrokes(script, error);
+  if (!strokes) return std::nullopt;
+  std::vector<KeyPress> keys;
+  keys.reserve(strokes->size());
+  for (const ScriptedStroke& stroke : *strokes) keys.push_back(PressOf(stroke));
   return keys;
 }
 
-std::optional<std::vector<ScriptedKey>> ParseKeyScript(std::string_view script) {
+std::optional<std::vector<KeyPress>> ParseKeyScript(std::string_view script) {
   std::string error;
   return ParseKeyScript(script, error);
 }

@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #include "platform/sdl/bell_tone.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/view_layout.h"
 #include "platform/terminal_text.h"
 
@@ -20,32 +24,11 @@ constexpr char kTitle[] = "The Quorvane";
 constexpr std::uint64_t kPumpInterval_ms = 4;
 constexpr std::uint64_t kFrameInterval_ms = 16;
 constexpr std::uint64_t kBlinkHalfPeriod_ms = 267;  // the PC's text blink, about 1.9 times a second
-constexpr std::size_t kBufferEntries = 15;           // the PC's keyboard buffer holds 15 keys
 constexpr std::uint64_t kBellSettle_ms = 60;         // the device's own buffer plays out after the queue
 
 std::uint64_t Now_ms() { return SDL_GetTicks64(); }
 
-// Keys in the buffer, a code 0 with its scan code counting as one, as in the PC's buffer.
-std::size_t BufferedKeys(const Keyboard& keyboard) {
-  std::size_t keys = 0;
-  for (std::size_t i = 0; i < keyboard.buffer.size(); ++i, ++keys) {
-    if (keyboard.buffer[i] == 0 && i + 1 < keyboard.buffer.size()) ++i;
-  }
-  return keys;
-}
-
-bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending || keyboard.close_requested; }
-
-bool IsModifier(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
-    case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
-    case SDLK_SCROLLLOCK:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending() || keyboard.close_requested(); }
 
 // SIGINT (Ctrl+C in the launching terminal) is a user break, SIGTERM a request to close. A
 // thread of its own takes them with sigwait and posts an event, which also wakes a wait in
@@ -70,6 +53,26 @@ void StartSignalThread(const sigset_t& signals) {
       SDL_PushEvent(&event);
     }
   }).detach();
+}
+
+// Whether the renderer's drawing is done by the processor: SDL's software renderer, or OpenGL
+// in software (Mesa's llvmpipe or softpipe, and the like, on a machine without a card).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (info.name == nullptr || std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get_string != nullptr && SDL_GL_GetCurrentContext() != nullptr ? get_string(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string_view software : {"llvmpipe", "softpipe", "software", "swrast", "swiftshader", "gdi generic"}) {
+    if (lower.find(software) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -118,6 +121,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return nullptr;
   }
+  if (DrawsInSoftware(backend->renderer_) &&
+      SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(backend->window_)) == 4) {
+    // Without a graphics card the renderer's passes (upload, enlarge, filter, clear, copy) all
+    // run on the processor: one pass of our own into the window's pixels costs far less. SDL
+    // must not put the window's pixels behind a renderer of its own either.
+    SDL_DestroyRenderer(backend->renderer_);
+    backend->renderer_ = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   SDL_StartTextInput();
   g_signal_event = SDL_RegisterEvents(1);
   StartSignalThread(signals);
@@ -137,10 +149,8 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::TakeEvents(Keyboard& keyboard) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, keyboard);
-  translator_.EndOfEvents(inputs_);
-  for (const KeyInput& input : inputs_) Deliver(input, keyboard);
-  inputs_.clear();
-  DeliverRepeats(keyboard);
+  keys_.EndOfEvents(keyboard, Now_ms());
+  if (keys_.TakeFullscreenToggle()) ToggleFullscreen();
   SilenceBellWhenDone();
   last_pump_ms_ = Now_ms();
 }
@@ -148,32 +158,31 @@ void SdlBackend::TakeEvents(Keyboard& keyboard) {
 void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
   switch (event.type) {
     case SDL_QUIT:  // the last window closed, or the system asks the program to quit
-      keyboard.close_requested = true;
+      keyboard.RequestClose();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          keyboard.close_requested = true;
+          keyboard.RequestClose();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          typematic_.ReleaseAll();
-          translator_.Reset();
+          keys_.ReleaseAll();
           break;
         default:
           present_needed_ = true;  // exposed, resized, moved to another display, ...
           break;
       }
       break;
+    // Each key event is applied in its turn, so that a release that came in one batch with its
+    // press still stops the key's repeat.
     case SDL_KEYDOWN:
-      translator_.OnKeyDown({event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod,
-                             event.key.repeat != 0},
-                            inputs_);
+      keys_.KeyDown(SdlKeyDown(event.key.keysym, event.key.repeat != 0), keyboard, Now_ms());
       break;
     case SDL_KEYUP:
-      typematic_.Released(event.key.keysym.scancode);
+      keys_.KeyUp(static_cast<PhysicalKey>(event.key.keysym.scancode), keyboard, Now_ms());
       break;
     case SDL_TEXTINPUT:
-      translator_.OnTextInput(event.text.text, inputs_);
+      keys_.Text(event.text.text, keyboard, Now_ms());
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -182,47 +191,17 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
       break;
     default:
       if (event.type == g_signal_event) {
-        if (event.user.code == SIGINT) keyboard.break_pending = true;
-        else keyboard.close_requested = true;
+        if (event.user.code == SIGINT) keyboard.Press(KeyPress::Break());
+        else keyboard.RequestClose();
       }
       break;
-  }
-}
-
-void SdlBackend::Deliver(const KeyInput& input, Keyboard& keyboard) {
-  switch (input.kind) {
-    case KeyInput::Kind::kCharacters:
-      ++keys_typed_;
-      if (BufferedKeys(keyboard) < kBufferEntries) {
-        for (const char c : input.characters) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
-      }
-      typematic_.Pressed(input, Now_ms());
-      break;
-    case KeyInput::Kind::kBreak:
-      keyboard.break_pending = true;
-      break;
-    case KeyInput::Kind::kPause:
-      keyboard.paused = !keyboard.paused;
-      break;
-    case KeyInput::Kind::kToggleFullscreen:
-      ToggleFullscreen();
-      break;
-  }
-}
-
-void SdlBackend::DeliverRepeats(Keyboard& keyboard) {
-  if (const auto repeat = typematic_.TakeDue(Now_ms())) {
-    ++keys_typed_;
-    if (BufferedKeys(keyboard) < kBufferEntries) {
-      for (const char c : repeat->characters) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
-    }
   }
 }
 
 std::optional<std::uint64_t> SdlBackend::NextWake_ms(std::optional<std::uint64_t> until_ms) const {
   std::optional<std::uint64_t> wake = until_ms;
   const auto consider = [&wake](std::uint64_t at) { wake = wake ? std::min(*wake, at) : at; };
-  if (const auto repeat = typematic_.NextDue_ms()) consider(*repeat);
+  if (const auto repeat = keys_.NextRepeat_ms()) consider(*repeat);
   if (blinking_) consider(next_blink_ms_);
   if (bell_ends_ms_) consider(*bell_ends_ms_);
   return wake;
@@ -245,6 +224,7 @@ void SdlBackend::AdvanceBlink() {
 
 void SdlBackend::Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms) {
   SDL_Event event;
+  ++wakeups_;
   if (WaitEventUntil(event, NextWake_ms(until_ms))) HandleEvent(event, keyboard);
   TakeEvents(keyboard);
   AdvanceBlink();
@@ -258,14 +238,12 @@ void SdlBackend::Step(const Display& display, Keyboard& keyboard) {
   if (now - last_present_ms_ >= kFrameInterval_ms) PresentIfNeeded(display);
 }
 
-void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard, WaitKind) {
-  // Only a key typed from now on ends the wait (WaitKeyPress ignores keys typed before it).
-  const std::uint64_t typed_before = keys_typed_;
+void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
+  const KeyWait wait(keyboard);  // a key pressed from now on ends it; a break waits for one
   TakeEvents(keyboard);
-  if (keys_typed_ > typed_before && !keyboard.buffer.empty()) return;
+  if (wait.Over(keyboard)) return;
   Present(display);
-  while (keys_typed_ == typed_before || keyboard.buffer.empty()) {
-    if (keyboard.close_requested) return;  // a break waits for the key that ends the wait
+  while (!wait.Over(keyboard)) {
     Sleep(keyboard);
     PresentIfNeeded(display);
   }
@@ -279,7 +257,7 @@ void SdlBackend::Poll(const Display& display, Keyboard& keyboard) {
 void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
   Present(display);
   SetPausedTitle(true);
-  while (keyboard.paused && !Interrupted(keyboard)) {
+  while (keyboard.paused() && !Interrupted(keyboard)) {
     Sleep(keyboard);
     PresentIfNeeded(display);
   }
@@ -350,21 +328,13 @@ void SdlBackend::ShowFinalScreen(const Display& display) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   }
-  for (;;) {
-    SDL_Event event;
-    if (WaitEventUntil(event, NextWake_ms(std::nullopt))) {
-      if (event.type == SDL_QUIT || event.type == g_signal_event) return;
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
-      if (event.type == SDL_WINDOWEVENT) present_needed_ = true;
-      if (event.type == SDL_KEYDOWN && !event.key.repeat && !IsModifier(event.key.keysym.sym)) {
-        const bool alt = event.key.keysym.mod & KMOD_ALT;
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return;
-        ToggleFullscreen();
-      }
-    }
-    AdvanceBlink();
-    SilenceBellWhenDone();
+  // The keys the reader left unread, and a key still held from it, end nothing here.
+  keys_.ReleaseAll();
+  Keyboard keyboard;
+  TakeEvents(keyboard);
+  const KeyWait wait(keyboard);
+  while (!wait.Over(keyboard) && !keyboard.break_pending()) {
+    Sleep(keyboard);
     PresentIfNeeded(display);
   }
 }
@@ -382,21 +352,36 @@ void SdlBackend::Present(const Display& display) {
     next_blink_ms_ = Now_ms() + kBlinkHalfPeriod_ms;
   }
   blinking_ = blinking;
-  const AttributeImage shown = ShownAttributes(display, blinking_ ? blink_phase_ : BlinkPhase::kVisible);
-  std::uint32_t colours[16];
-  for (int attribute = 0; attribute < 16; ++attribute) {
-    const Rgb rgb = ShownColour(display, static_cast<std::uint8_t>(attribute));
-    colours[attribute] = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+  const BlinkPhase phase = blinking_ ? blink_phase_ : BlinkPhase::kVisible;
+  if (renderer_ == nullptr && !PresentOnSurface(display, phase)) {
+    // The window's own pixels cannot be had: draw through a renderer after all.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
-  frame_.resize(shown.attributes.size());
-  for (std::size_t i = 0; i < frame_.size(); ++i) frame_[i] = colours[shown.attributes[i]];
+  if (renderer_ != nullptr) PresentWithRenderer(display, phase);
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
 
+  presented_generation_ = display.generation;
+  present_needed_ = false;
+  last_present_ms_ = Now_ms();
+}
+
+void SdlBackend::PresentWithRenderer(const Display& display, BlinkPhase phase) {
+  const auto colours = PackedShownColours(display, [](Rgb rgb) {
+    return 0xFF000000U | (rgb.r << 16) | (rgb.g << 8) | rgb.b;  // the texture's ARGB8888
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
   int output_w = 0, output_h = 0;
   SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-  const ViewLayout layout = LayoutView(output_w, output_h, shown.width_px, shown.height_px);
-  const bool prescaled =
-      EnsureTextures(shown.width_px, shown.height_px, shown.width_px * layout.prescale_x, shown.height_px * layout.prescale_y);
-  SDL_UpdateTexture(source_, nullptr, frame_.data(), shown.width_px * 4);
+  const ViewLayout layout = LayoutView(output_w, output_h, width, height);
+  const bool prescaled = EnsureTextures(width, height, width * layout.prescale_x, height * layout.prescale_y);
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (SDL_LockTexture(source_, nullptr, &pixels, &pitch_bytes) == 0) {
+    ExpandShown(display, phase, colours, static_cast<std::uint32_t*>(pixels),
+                static_cast<std::size_t>(pitch_bytes) / sizeof(std::uint32_t), text_screen_);
+    SDL_UnlockTexture(source_);
+  }
   if (prescaled) {
     SDL_SetRenderTarget(renderer_, prescaled_);
     SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
@@ -407,11 +392,33 @@ void SdlBackend::Present(const Display& display) {
   const SDL_Rect destination{layout.destination.x, layout.destination.y, layout.destination.w, layout.destination.h};
   SDL_RenderCopy(renderer_, prescaled ? prescaled_ : source_, nullptr, &destination);
   SDL_RenderPresent(renderer_);
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+}
 
-  presented_generation_ = display.generation;
-  present_needed_ = false;
-  last_present_ms_ = Now_ms();
+// One pass from the attributes to the window's pixels, the bars beside the picture black.
+bool SdlBackend::PresentOnSurface(const Display& display, BlinkPhase phase) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  const auto colours = PackedShownColours(display, [surface](Rgb rgb) {
+    return SDL_MapRGB(surface->format, rgb.r, rgb.g, rgb.b);
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
+  const ViewLayout layout = LayoutView(surface->w, surface->h, width, height);
+  const PixelRect& view = layout.destination;
+  const SDL_Rect bars[] = {{0, 0, surface->w, view.y},
+                           {0, view.y + view.h, surface->w, surface->h - view.y - view.h},
+                           {0, view.y, view.x, view.h},
+                           {view.x + view.w, view.y, surface->w - view.x - view.w, view.h}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const std::size_t pitch_px = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
+  auto* origin = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(view.y) * pitch_px + view.x;
+  scaler_.Draw(ShownAttributeRows(display, phase, text_screen_), width, height, layout.prescale_x,
+               layout.prescale_y, colours, {origin, view.w, view.h, pitch_px});
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 // Returns whether the enlarged texture can be used; without it the picture is drawn straight

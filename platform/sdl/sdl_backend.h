@@ -11,8 +11,8 @@
 
 #include "platform/backend.h"
 #include "platform/image_io.h"
-#include "platform/sdl/key_translation.h"
-#include "platform/sdl/typematic.h"
+#include "platform/key_feed.h"
+#include "platform/sdl/frame_scaler.h"
 
 namespace qv::sdl {
 
@@ -31,9 +31,9 @@ class SdlBackend final : public Backend {
 
   // Called when the reader needs a key. Presents the display first, then sleeps in
   // SDL_WaitEvent (waking only for events, key repeat or blinking) until a key has been
-  // typed since the call began, or the window is closed. A break typed meanwhile is flagged
-  // and acts when the wait has ended.
-  void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override;
+  // pressed since the call began, Pause is pressed or the window is closed. A break typed
+  // meanwhile is flagged and acts when the wait has ended.
+  void WaitForKey(const Display& display, Keyboard& keyboard) override;
 
   // Called by PollKey with an empty buffer: takes pending events without waiting.
   void Poll(const Display& display, Keyboard& keyboard) override;
@@ -51,24 +51,32 @@ class SdlBackend final : public Backend {
 
   double SecondsSinceMidnight() override;
 
+  // How often the waits have woken so far: once for each event taken while asleep and each
+  // timer that fell due (key repeat, blink, the bell's end). An idle reader wakes for neither.
+  std::uint64_t wakeups() const { return wakeups_; }
+
   // Called once when the program has ended (not after a window close). Presents the display;
   // when standard output is a terminal, writes a text screen there in colour; then keeps the
-  // window showing it until a key is pressed or the window is closed.
+  // window showing it until a key is pressed or the window is closed. The key that ended the
+  // reader, if still held, does not repeat into it.
   void ShowFinalScreen(const Display& display) override;
 
  private:
   SdlBackend() = default;
 
+  // Takes every event waiting, each in turn, then what falls due (key repeat, the bell's end).
   void TakeEvents(Keyboard& keyboard);
   void HandleEvent(const SDL_Event& event, Keyboard& keyboard);
-  void Deliver(const KeyInput& input, Keyboard& keyboard);
-  void DeliverRepeats(Keyboard& keyboard);
   // Sleeps until an event arrives or the next key repeat or blink is due, then handles it.
   void Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms = std::nullopt);
   std::optional<std::uint64_t> NextWake_ms(std::optional<std::uint64_t> until_ms) const;
   void AdvanceBlink();
   void PresentIfNeeded(const Display& display);
   void Present(const Display& display);
+  // The two ways a picture reaches the window: through the renderer (a graphics card), or
+  // scaled by FrameScaler into the window's own pixels (no card: OpenGL would run in software).
+  void PresentWithRenderer(const Display& display, BlinkPhase phase);
+  bool PresentOnSurface(const Display& display, BlinkPhase phase);
   bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
   void DropTextures();
   void ToggleFullscreen();
@@ -76,11 +84,12 @@ class SdlBackend final : public Backend {
   void SilenceBellWhenDone();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // none while the picture goes to the window's own pixels
   SDL_Texture* source_ = nullptr;     // the screen at its own size, nearest-neighbour scaled
   SDL_Texture* prescaled_ = nullptr;  // enlarged by whole numbers, linearly filtered
   int source_w_px_ = 0, source_h_px_ = 0, prescaled_w_px_ = 0, prescaled_h_px_ = 0;
-  std::vector<std::uint32_t> frame_;
+  FrameScaler scaler_;
+  AttributeImage text_screen_;  // the text screen drawn as pixels, when it is shown
 
   std::uint64_t presented_generation_ = ~std::uint64_t{0};
   bool present_needed_ = true;  // the window was exposed, resized or the blink phase changed
@@ -90,10 +99,8 @@ class SdlBackend final : public Backend {
   BlinkPhase blink_phase_ = BlinkPhase::kVisible;
   std::uint64_t next_blink_ms_ = 0;
 
-  KeyTranslator translator_;
-  Typematic typematic_;
-  std::vector<KeyInput> inputs_;
-  std::uint64_t keys_typed_ = 0;  // every key typed, stored in the buffer or not
+  KeyFeed keys_;
+  std::uint64_t wakeups_ = 0;
 
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;

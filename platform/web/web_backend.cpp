@@ -2,97 +2,136 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/browser_keys.h"
 #include "platform/image_io.h"
-#include "platform/screen_text.h"
 
-// The page's side of the seam; the functions live in the page script as Module.qv*.
+// The page's side of the seam; the functions live in the page script as Module.qv*. The
+// picture is handed over as a view of the program's memory, which the page puts on its canvas
+// without a copy of its own.
 EM_JS(void, qv_web_present, (const std::uint8_t* rgba, int width_px, int height_px), {
   Module.qvPresent(HEAPU8.subarray(rgba, rgba + width_px * height_px * 4), width_px, height_px);
 });
-EM_JS(int, qv_web_take_key, (), { return Module.qvTakeKey(); });
-EM_ASYNC_JS(void, qv_web_wait_key, (), { await Module.qvKeyArrived(); });
+// The next key event the page queued: its kind | modifiers << 4 | repeat << 8, with its `key`
+// (or typed text) and `code` written out; -1 when none is queued.
+EM_JS(int, qv_web_take_event, (char* key, int key_size, char* code, int code_size), {
+  const event = Module.qvTakeEvent();
+  if (!event) return -1;
+  stringToUTF8(event.key, key, key_size);
+  stringToUTF8(event.code, code, code_size);
+  return event.kind | (event.modifiers << 4) | (event.repeat ? 256 : 0);
+});
+// Gives control to the browser until the page queues an event, or `timeout_ms` has passed
+// (never, for -1).
+EM_ASYNC_JS(void, qv_web_wait_event, (int timeout_ms), { await Module.qvEventArrived(timeout_ms); });
 EM_JS(void, qv_web_bell, (), { Module.qvBell(); });
 EM_JS(double, qv_web_seconds_since_midnight, (), {
   const now = new Date();
   return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
-EM_JS(void, qv_web_set_text, (const char* utf8), { Module.qvSetText(UTF8ToString(utf8)); });
+EM_JS(void, qv_web_show_screen, (const char* json), { Module.qvShowScreen(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, qv_web_finished, (), { Module.qvFinished(); });
 
 namespace qv::web {
 namespace {
 
-// What the page's queue hands over besides character codes.
+// The kinds of event in the page's queue (quorvane_page.js has the same numbers).
 constexpr int kQueueEmpty = -1;
-constexpr int kBreakPressed = -2;
-constexpr int kPausePressed = -3;
+constexpr int kKeyDown = 0;
+constexpr int kKeyUp = 1;
+constexpr int kText = 2;
+constexpr int kFocusLost = 3;
+
+std::uint64_t Now_ms() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
 }  // namespace
 
 void WebBackend::Present(const Display& display) {
-  static std::vector<std::uint8_t> rgba;
+  static std::vector<std::uint32_t> rgba;  // the page's picture, shared with it in place
+  static AttributeImage text_screen;
   static std::uint64_t shown_generation = ~std::uint64_t{0};
   static Screen shown_screen = Screen::kText;
   if (display.generation == shown_generation && display.screen == shown_screen && !rgba.empty()) return;
-  const RgbImage image = RenderShown(display);
-  rgba.resize(image.pixels.size() * 4);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    rgba[i * 4 + 0] = image.pixels[i].r;
-    rgba[i * 4 + 1] = image.pixels[i].g;
-    rgba[i * 4 + 2] = image.pixels[i].b;
-    rgba[i * 4 + 3] = 255;
-  }
-  qv_web_present(rgba.data(), image.width_px, image.height_px);
+  // Each colour packed so that its bytes lie in memory as the canvas takes them: R, G, B, A.
+  const auto colours = PackedShownColours(display, [](Rgb rgb) {
+    return rgb.r | (rgb.g << 8) | (rgb.b << 16) | 0xFF000000U;
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
+  rgba.resize(static_cast<std::size_t>(width) * height);
+  ExpandShown(display, BlinkPhase::kVisible, colours, rgba.data(), static_cast<std::size_t>(width), text_screen);
+  qv_web_present(reinterpret_cast<const std::uint8_t*>(rgba.data()), width, height);
   shown_generation = display.generation;
   shown_screen = display.screen;
 }
 
-void WebBackend::TakeQueuedKeys(Keyboard& keyboard) {
-  for (int code = qv_web_take_key(); code != kQueueEmpty; code = qv_web_take_key()) {
-    if (code == kBreakPressed) {
-      keyboard.break_pending = true;
-    } else if (code == kPausePressed) {
-      keyboard.paused = !keyboard.paused;
-    } else {
-      keyboard.PressCharacter(static_cast<std::uint8_t>(code));
+void WebBackend::Describe(const Display& display) {
+  if (describe_ == nullptr) return;
+  std::string description = describe_(display);
+  if (description == described_) return;
+  described_ = std::move(description);
+  qv_web_show_screen(described_.c_str());
+}
+
+void WebBackend::TakeEvents(Keyboard& keyboard) {
+  char key[64];
+  char code[64];
+  for (int event = qv_web_take_event(key, sizeof key, code, sizeof code); event != kQueueEmpty;
+       event = qv_web_take_event(key, sizeof key, code, sizeof code)) {
+    const int kind = event & 0xF;
+    const auto modifiers = static_cast<std::uint8_t>((event >> 4) & 0xF);
+    const bool repeat = (event & 0x100) != 0;
+    if (kind == kKeyDown) {
+      const BrowserKeyDown down = TranslateBrowserKeyDown(key, code, modifiers, repeat);
+      keys_.KeyDown(down.down, keyboard, Now_ms());
+      if (!down.text.empty()) keys_.Text(down.text, keyboard, Now_ms());
+    } else if (kind == kKeyUp) {
+      keys_.KeyUp(BrowserPhysicalKey(code), keyboard, Now_ms());
+    } else if (kind == kText) {
+      keys_.Text(key, keyboard, Now_ms());
+    } else if (kind == kFocusLost) {
+      keys_.ReleaseAll();
     }
   }
+  keys_.EndOfEvents(keyboard, Now_ms());
+  keys_.TakeFullscreenToggle();  // the page's own (page_fullscreen.js), before the reader sees the keys
 }
 
-void WebBackend::WaitForQueuedKey(const Display& display, Keyboard& keyboard, OnBreak on_break) {
+void WebBackend::Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done) {
+  if (done()) return;
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
-  const std::size_t before = keyboard.buffer.size();
-  const bool paused_before = keyboard.paused;
-  while (keyboard.buffer.size() == before && keyboard.paused == paused_before && !(on_break == OnBreak::kStop && keyboard.break_pending)) {
-    qv_web_wait_key();
-    TakeQueuedKeys(keyboard);
+  Describe(display);
+  while (!done()) {
+    const auto repeat_ms = keys_.NextRepeat_ms();
+    const std::uint64_t now = Now_ms();
+    qv_web_wait_event(repeat_ms ? static_cast<int>(*repeat_ms > now ? *repeat_ms - now : 0) : -1);
+    TakeEvents(keyboard);
   }
 }
 
-void WebBackend::Step(const Display&, Keyboard& keyboard) { TakeQueuedKeys(keyboard); }
+void WebBackend::Step(const Display&, Keyboard& keyboard) { TakeEvents(keyboard); }
 
-void WebBackend::WaitForKey(const Display& display, Keyboard& keyboard, WaitKind) {
-  WaitForQueuedKey(display, keyboard, OnBreak::kKeepWaiting);  // a break acts once a key ends it
+void WebBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
+  const KeyWait wait(keyboard);  // a key pressed from now on ends it; a break waits for one
+  TakeEvents(keyboard);
+  Sleep(display, keyboard, [&] { return wait.Over(keyboard); });
 }
 
-void WebBackend::Poll(const Display& display, Keyboard& keyboard) {
-  TakeQueuedKeys(keyboard);
-  if (keyboard.buffer.empty() && !keyboard.break_pending) WaitForQueuedKey(display, keyboard, OnBreak::kStop);
-}
+void WebBackend::Poll(const Display&, Keyboard& keyboard) { TakeEvents(keyboard); }
 
 void WebBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
-  while (keyboard.paused && !keyboard.break_pending) WaitForQueuedKey(display, keyboard, OnBreak::kStop);
+  Sleep(display, keyboard, [&] { return !keyboard.paused() || keyboard.break_pending() || keyboard.close_requested(); });
 }
 
 void WebBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
   Present(display);
   if (duration_ms > 0) emscripten_sleep(static_cast<unsigned>(duration_ms));
-  TakeQueuedKeys(keyboard);
+  TakeEvents(keyboard);
 }
 
 void WebBackend::Bell() { qv_web_bell(); }
@@ -100,8 +139,9 @@ void WebBackend::Bell() { qv_web_bell(); }
 double WebBackend::SecondsSinceMidnight() { return qv_web_seconds_since_midnight(); }
 
 void WebBackend::ShowFinalScreen(const Display& display) {
+  keys_.ReleaseAll();
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   qv_web_finished();
 }
 

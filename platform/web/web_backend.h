@@ -1,27 +1,42 @@
 // The reader in a web page: the display is shown on a canvas, keys come from the page's
 // keyboard handler and its on-screen key bar, the bell is a WebAudio tone.
 //
-// The page's script (site/quorvane_page.js) keeps a queue of key codes. Only two places give
-// control back to the browser: the wait for a key and the pause of paced drawing. Nothing runs
-// while the reader waits for a key.
+// The page's script (site/quorvane_page.js) queues the browser's key events as they are (their
+// `key`, `code` and modifiers); the reader translates them as the window does and repeats a
+// held key as a PC does. Only the waits give control back to the browser. Nothing runs while
+// the reader waits for a key, except to type a held key's repeat.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "platform/backend.h"
+#include "platform/key_feed.h"
 
 namespace qv::web {
 
 class WebBackend final : public Backend {
  public:
-  // Called between any two steps of the reader. Moves keys the page has queued into the
-  // keyboard (so a break typed during drawing is seen); never yields to the browser.
+  // The page's words about a screen (screen_description.h), from the entry point, which sees
+  // the reader's state. The page gets them at every wait for a key whose screen has changed;
+  // a run of the reader that sets them starts afresh, so its first screen is always sent.
+  using ScreenDescriber = std::string (*)(const Display& display);
+  void DescribeScreensWith(ScreenDescriber describe) {
+    describe_ = describe;
+    described_.clear();
+  }
+
+  // Called between any two steps of the reader. Takes the key events the page has queued into
+  // the keyboard (so a break typed during drawing is seen); never yields to the browser.
   void Step(const Display& display, Keyboard& keyboard) override;
 
   // Called when the reader needs a key. Shows the display and its text, then yields to the
-  // browser until the page has queued a key; a break typed meanwhile acts when the wait ends.
-  void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override;
+  // browser until a key has been pressed since the call (or Pause); a break typed meanwhile
+  // acts when the wait ends.
+  void WaitForKey(const Display& display, Keyboard& keyboard) override;
 
-  // Called by PollKey with an empty buffer. The reader polls in a loop that ends only on a
-  // key, so this shows the display and yields until a key arrives rather than spin.
+  // Called by PollKey with an empty buffer: takes the queued key events; never yields.
   void Poll(const Display& display, Keyboard& keyboard) override;
 
   // Called while keyboard.paused is set: yields until Pause is pressed again or a break.
@@ -38,10 +53,17 @@ class WebBackend final : public Backend {
 
  private:
   void Present(const Display& display);
-  void TakeQueuedKeys(Keyboard& keyboard);
-  // A key wait lets a break wait for the key that ends it; polling and Pause stop on a break.
-  enum class OnBreak { kKeepWaiting, kStop };
-  void WaitForQueuedKey(const Display& display, Keyboard& keyboard, OnBreak on_break);
+  // Sends the page the words about the screen when they have changed.
+  void Describe(const Display& display);
+  // Takes every key event the page has queued, each in turn, then a repeat that fell due.
+  void TakeEvents(Keyboard& keyboard);
+  // Shows the display and its words, then yields to the browser until `done`, waking for each
+  // event the page queues and when the held key's next repeat falls due.
+  void Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done);
+
+  KeyFeed keys_;
+  ScreenDescriber describe_ = nullptr;
+  std::string described_;
 };
 
 }  // namespace qv::web

@@ -14,7 +14,12 @@ class HeadlessBackendTest : public testing::Test {
   Display display;
   Keyboard keyboard;
 
-  std::string Buffer() const { return {keyboard.buffer.begin(), keyboard.buffer.end()}; }
+  // Reads the whole buffer.
+  std::string Buffer() {
+    std::string read;
+    while (keyboard.HasKey()) read += static_cast<char>(keyboard.ReadCharacter());
+    return read;
+  }
   Kind StopKind(const std::function<void()>& action) {
     try {
       action();
@@ -28,41 +33,37 @@ class HeadlessBackendTest : public testing::Test {
 
 TEST_F(HeadlessBackendTest, EachWaitPressesOneKeyThenTheScriptIsUsedUp) {
   HeadlessBackend backend("+{Down}");
-  backend.WaitForKey(display, keyboard, WaitKind::kReadKey);
+  backend.WaitForKey(display, keyboard);
   EXPECT_EQ(Buffer(), "+");
-  keyboard.Clear();
-  backend.WaitForKey(display, keyboard, WaitKind::kReadKey);
+  backend.WaitForKey(display, keyboard);
   EXPECT_EQ(Buffer(), std::string("\0P", 2));  // both halves of a key without a character
-  keyboard.Clear();
-  EXPECT_EQ(StopKind([&] { backend.WaitForKey(display, keyboard, WaitKind::kReadKey); }), Kind::kScriptUsedUp);
+  EXPECT_EQ(StopKind([&] { backend.WaitForKey(display, keyboard); }), Kind::kScriptUsedUp);
 }
 
 TEST_F(HeadlessBackendTest, WaitForAKeyPressTakesANewKeyEvenWithKeysBuffered) {
   HeadlessBackend backend("ab");
-  keyboard.PressCharacter('x');
-  backend.WaitForKey(display, keyboard, WaitKind::kWaitKeyPress);
+  keyboard.Press(KeyPress::Character('x'));
+  backend.WaitForKey(display, keyboard);
   EXPECT_EQ(Buffer(), "xa");
   EXPECT_EQ(backend.keys_left(), 1u);
 }
 
 TEST_F(HeadlessBackendTest, PollPressesOnlyWhenTheBufferIsEmpty) {
   HeadlessBackend backend("ab");
-  keyboard.PressCharacter('x');
+  keyboard.Press(KeyPress::Character('x'));
   backend.Poll(display, keyboard);
   EXPECT_EQ(Buffer(), "x");
-  keyboard.Clear();
   backend.Poll(display, keyboard);
   EXPECT_EQ(Buffer(), "a");
-  keyboard.Clear();
   backend.Poll(display, keyboard);
-  keyboard.Clear();
+  Buffer();
   EXPECT_EQ(StopKind([&] { backend.Poll(display, keyboard); }), Kind::kScriptUsedUp);
 }
 
 TEST_F(HeadlessBackendTest, ABreakDuringAWaitIsFlaggedAndTheWaitGoesOnUntilAKey) {
   HeadlessBackend backend("{Break}x");
-  backend.WaitForKey(display, keyboard, WaitKind::kReadKey);
-  EXPECT_TRUE(keyboard.break_pending);
+  backend.WaitForKey(display, keyboard);
+  EXPECT_TRUE(keyboard.break_pending());
   EXPECT_EQ(Buffer(), "x");
   EXPECT_EQ(backend.keys_left(), 0u);
 }
@@ -70,9 +71,9 @@ TEST_F(HeadlessBackendTest, ABreakDuringAWaitIsFlaggedAndTheWaitGoesOnUntilAKey)
 TEST_F(HeadlessBackendTest, PauseHoldsUntilPressedAgainAndKeysMeanwhileAreBuffered) {
   HeadlessBackend backend("{Pause}a{Pause}b");
   backend.Poll(display, keyboard);
-  EXPECT_TRUE(keyboard.paused);
+  EXPECT_TRUE(keyboard.paused());
   backend.WaitWhilePaused(display, keyboard);
-  EXPECT_FALSE(keyboard.paused);
+  EXPECT_FALSE(keyboard.paused());
   EXPECT_EQ(Buffer(), "a");
   EXPECT_EQ(backend.keys_left(), 1u);
   // Paused with nothing left to press: the run can go no further.
@@ -86,7 +87,7 @@ TEST_F(HeadlessBackendTest, PacingStepsBellAndClock) {
   HeadlessBackend backend("a");
   backend.Step(display, keyboard);
   backend.PaceDrawing(display, keyboard, 500);
-  EXPECT_TRUE(keyboard.buffer.empty());
+  EXPECT_FALSE(keyboard.HasKey());
   EXPECT_EQ(backend.keys_left(), 1u);
   backend.Bell();
   backend.Bell();

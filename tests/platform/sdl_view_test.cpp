@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/sdl/bell_tone.h"
-#include "platform/sdl/typematic.h"
 #include "platform/sdl/view_layout.h"
 
 namespace qv::sdl {
@@ -45,24 +44,6 @@ TEST(SdlView, WindowStartsAsTheLargest4To3InsideTheUsableArea) {
     EXPECT_LE(window.x + window.w, c.usable.x + c.usable.w);
     EXPECT_LE(window.y + window.h, c.usable.y + c.usable.h);
   }
-}
-
-TEST(SdlView, TypematicRepeatsTheLastKeyWhileHeld) {
-  Typematic typematic;
-  const KeyInput plus{KeyInput::Kind::kCharacters, "+", SDL_SCANCODE_KP_PLUS};
-  typematic.Pressed(plus, 1000);
-  EXPECT_EQ(typematic.NextDue_ms(), 1500u);
-  EXPECT_EQ(typematic.TakeDue(1499), std::nullopt);
-  EXPECT_EQ(typematic.TakeDue(1500), plus);
-  EXPECT_EQ(typematic.NextDue_ms(), 1500u + Typematic::kInterval_ms);
-  EXPECT_EQ(typematic.TakeDue(5000), plus);  // late: one repeat, not a burst
-  EXPECT_EQ(typematic.TakeDue(5001), std::nullopt);
-  typematic.Released(SDL_SCANCODE_A);        // another key: still repeating
-  EXPECT_TRUE(typematic.NextDue_ms().has_value());
-  typematic.Released(SDL_SCANCODE_KP_PLUS);
-  EXPECT_EQ(typematic.NextDue_ms(), std::nullopt);
-  typematic.Pressed({KeyInput::Kind::kCharacters, "x", SDL_SCANCODE_UNKNOWN}, 0);  // no key to hold
-  EXPECT_EQ(typematic.NextDue_ms(), std::nullopt);
 }
 
 TEST(SdlView, BellToneIsSoftAndStartsAndEndsSilently) {

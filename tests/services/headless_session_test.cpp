@@ -22,7 +22,7 @@ TEST(HeadlessSession, ScriptedKeysArriveAsTheReaderReadsThem) {
 TEST(HeadlessSession, WaitKeyPressNeedsANewKey) {
   HeadlessBackend backend("xy");
   StartSession(backend);
-  TheKeyboard().PressCharacter('w');
+  TheKeyboard().Press(KeyPress::Character('w'));
   WaitKeyPress();
   EXPECT_EQ(ReadKey(), 'w');
   EXPECT_EQ(ReadKey(), 'x');
@@ -52,7 +52,7 @@ TEST(HeadlessSession, UserBreakEndsWithBreakMessage) {
   EXPECT_EQ(exit_code, kBreakExitCode);
   const auto& printed = TheDisplay().printed;
   EXPECT_EQ(std::string(printed.begin(), printed.begin() + 9), "ab*Break*");
-  EXPECT_TRUE(TheKeyboard().buffer.empty());
+  EXPECT_FALSE(TheKeyboard().HasKey());
 }
 
 }  // namespace

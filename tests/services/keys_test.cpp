@@ -13,7 +13,7 @@ TEST_F(KeysTest, ReadKeySplitsAKeyWithoutCharacterCode) {
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(ReadKey(), 'S');
   EXPECT_EQ(ReadKey(), 'x');
-  EXPECT_EQ(backend.waits.size(), 2U);  // the scan code was already waiting
+  EXPECT_EQ(backend.waits, 2);  // the scan code was already waiting
 }
 
 TEST_F(KeysTest, PollKeyTakesBothCharactersOrNothing) {
@@ -33,17 +33,26 @@ TEST_F(KeysTest, PollKeyAfterReadKeyTookTheZeroGetsTheScanCode) {
 TEST_F(KeysTest, WaitKeyPressLeavesTheKeyToBeRead) {
   backend.Script({Keys("q")});
   WaitKeyPress();
-  ASSERT_EQ(backend.waits, std::vector<WaitKind>{WaitKind::kWaitKeyPress});
+  ASSERT_EQ(backend.waits, 1);
   EXPECT_EQ(ReadKey(), 'q');
 }
 
 TEST_F(KeysTest, KeysTypedBeforeWaitKeyPressDoNotEndIt) {
-  TheKeyboard().PressCharacter('a');
+  TheKeyboard().Press(KeyPress::Character('a'));
   backend.Script({Keys("b")});
   WaitKeyPress();
-  EXPECT_EQ(backend.waits.size(), 1U);
+  EXPECT_EQ(backend.waits, 1);
   EXPECT_EQ(ReadKey(), 'a');
   EXPECT_EQ(ReadKey(), 'b');
+}
+
+TEST_F(KeysTest, WaitKeyPressEndsOnAKeyThatNoLongerFitsTheBuffer) {
+  for (std::size_t i = 0; i < Keyboard::kCapacity; ++i) TheKeyboard().Press(KeyPress::Character('a'));
+  backend.Script({Keys("b")});
+  WaitKeyPress();  // "b" is lost with a bell, yet it was pressed
+  EXPECT_EQ(backend.waits, 1);
+  EXPECT_EQ(backend.bells, 1);
+  EXPECT_EQ(TheKeyboard().buffered_keys(), Keyboard::kCapacity);
 }
 
 TEST_F(KeysTest, ToUpperKeyOnlyChangesAToZ) {

@@ -124,11 +124,11 @@ TEST_F(ScreensTest, TextColourRules) {
 TEST_F(ScreensTest, StartSessionPutsEverythingBack) {
   SetScreenMode(Screen::kEga350);
   SetViewport(5, 5, 50, 50);
-  TheKeyboard().PressCharacter('k');
+  TheKeyboard().Press(KeyPress::Character('k'));
   StartSession(backend);
   EXPECT_EQ(TheDisplay().screen, Screen::kText);
   EXPECT_EQ(TheDisplay().ega_palette, kDefaultEgaPalette);
-  EXPECT_TRUE(TheKeyboard().buffer.empty());
+  EXPECT_FALSE(TheKeyboard().HasKey());
   EXPECT_EQ(Graphics().left, 0);
   EXPECT_EQ(GetTextCursor(), (TextPosition{1, 1}));
 }

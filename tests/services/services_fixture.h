@@ -35,12 +35,15 @@ class ScriptBackend final : public Backend {
 
   // A break arrives at step number `break_at_step` (0: never), in the middle of whatever runs.
   void Step(const Display&, Keyboard& keyboard) override {
-    if (++steps == break_at_step) keyboard.break_pending = true;
+    if (++steps == break_at_step) keyboard.Press(KeyPress::Break());
   }
-  void WaitForKey(const Display&, Keyboard& keyboard, WaitKind kind) override {
-    waits.push_back(kind);
-    if (events_.empty()) throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0};
-    Deliver(keyboard);
+  void WaitForKey(const Display&, Keyboard& keyboard) override {
+    ++waits;
+    const KeyWait wait(keyboard);
+    while (!wait.Over(keyboard)) {
+      if (events_.empty()) throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0};
+      Deliver(keyboard);
+    }
   }
   void Poll(const Display&, Keyboard& keyboard) override {
     ++polls;
@@ -48,7 +51,7 @@ class ScriptBackend final : public Backend {
   }
   void WaitWhilePaused(const Display&, Keyboard& keyboard) override {
     ++paused_waits;
-    keyboard.paused = false;
+    keyboard.Press(KeyPress::Pause());  // pressed again: the reader goes on
   }
   void PaceDrawing(const Display&, Keyboard&, int) override {}
   void Bell() override { ++bells; }
@@ -61,19 +64,21 @@ class ScriptBackend final : public Backend {
   int paused_waits = 0;
   int bells = 0;
   int final_screens = 0;
-  std::vector<WaitKind> waits;
+  int waits = 0;
 
  private:
   void Deliver(Keyboard& keyboard) {
     const Event event = events_.front();
     events_.pop_front();
     switch (event.kind) {
-      case Event::Kind::kKeys:
-        for (char c : event.keys) keyboard.PressCharacter(static_cast<std::uint8_t>(c));
+      case Event::Kind::kKeys: {
+        const auto code = static_cast<std::uint8_t>(event.keys.back());
+        keyboard.Press(event.keys.size() == 2 ? KeyPress::ScanCode(code) : KeyPress::Character(code));
         break;
-      case Event::Kind::kBreak: keyboard.break_pending = true; break;
-      case Event::Kind::kPause: keyboard.paused = true; break;
-      case Event::Kind::kClose: keyboard.close_requested = true; break;
+      }
+      case Event::Kind::kBreak: keyboard.Press(KeyPress::Break()); break;
+      case Event::Kind::kPause: keyboard.Press(KeyPress::Pause()); break;
+      case Event::Kind::kClose: keyboard.RequestClose(); break;
     }
   }
 

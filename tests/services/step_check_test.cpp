@@ -20,12 +20,12 @@ int ExitCodeOf(Step step) {
 TEST_F(StepCheckTest, BreakPrintsAtTheCursorAndEnds) {
   SetScreenMode(Screen::kEga350);
   SetTextCursor(10, 5);
-  TheKeyboard().PressCharacter('k');
-  TheKeyboard().break_pending = true;
+  TheKeyboard().Press(KeyPress::Character('k'));
+  TheKeyboard().Press(KeyPress::Break());
   EXPECT_EQ(ExitCodeOf([] { PrintText("never"); }), kBreakExitCode);
   EXPECT_EQ(PrintedAt(10, 5, 8), "*Break*.");
   EXPECT_EQ(Services().row, 11);  // a line end follows the message
-  EXPECT_TRUE(TheKeyboard().buffer.empty());
+  EXPECT_FALSE(TheKeyboard().HasKey());
   EXPECT_EQ(backend.final_screens, 1);
 }
 
@@ -55,7 +55,7 @@ TEST_F(StepCheckTest, ClosedWindowEndsWithZero) {
 }
 
 TEST_F(StepCheckTest, PauseHaltsUntilReleased) {
-  TheKeyboard().paused = true;
+  TheKeyboard().Press(KeyPress::Pause());
   PrintText("a");
   EXPECT_EQ(backend.paused_waits, 1);
   EXPECT_EQ(TheDisplay().cells[0].character, 'a');

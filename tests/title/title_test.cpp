@@ -313,9 +313,7 @@ TEST(LeafEmblem, DrawsTheRotatedLeafAtScaleSixAndLeavesItsState) {
 class PaceRecorder final : public Backend {
  public:
   void Step(const Display& display, Keyboard& keyboard) override { inner_.Step(display, keyboard); }
-  void WaitForKey(const Display& display, Keyboard& keyboard, WaitKind kind) override {
-    inner_.WaitForKey(display, keyboard, kind);
-  }
+  void WaitForKey(const Display& display, Keyboard& keyboard) override { inner_.WaitForKey(display, keyboard); }
   void Poll(const Display& display, Keyboard& keyboard) override { inner_.Poll(display, keyboard); }
   void WaitWhilePaused(const Display& display, Keyboard& keyboard) override {
     inner_.WaitWhilePaused(display, keyboard);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/sdl/key_translation.h"
+#include "platform/key_translation.h"
 
-namespace qv::sdl {
+namespace qv {
 
 class Typematic {
  public:
@@ -16,7 +16,7 @@ class Typematic {
 
   // A key typed `input`; it repeats from now on while held. Inputs without a key do not repeat.
   void Pressed(const KeyInput& input, std::uint64_t now_ms);
-  void Released(SDL_Scancode key);
+  void Released(PhysicalKey key);
   void ReleaseAll() { repeating_.reset(); }
   // When the next repeat is due; nullopt when no key repeats.
   std::optional<std::uint64_t> NextDue_ms() const;
@@ -28,4 +28,4 @@ class Typematic {
   std::uint64_t next_ms_ = 0;
 };
 
-}  // namespace qv::sdl
+}  // namespace qv

@@ -1,19 +1,18 @@
-#include "platform/sdl/typematic.h"
+#include "platform/typematic.h"
 
 #include <algorithm>
 
-namespace qv::sdl {
+namespace qv {
 
 void Typematic::Pressed(const KeyInput& input, std::uint64_t now_ms) {
-  if (input.kind != KeyInput::Kind::kCharacters || input.physical_key == SDL_SCANCODE_UNKNOWN) {
-    return;
-  }
+  const bool buffered = input.press.kind == KeyPress::Kind::kCharacter || input.press.kind == KeyPress::Kind::kScanCode;
+  if (input.kind != KeyInput::Kind::kPress || !buffered || input.key == 0) return;
   repeating_ = input;
   next_ms_ = now_ms + kDelay_ms;
 }
 
-void Typematic::Released(SDL_Scancode key) {
-  if (repeating_ && repeating_->physical_key == key) repeating_.reset();
+void Typematic::Released(PhysicalKey key) {
+  if (repeating_ && repeating_->key == key) repeating_.reset();
 }
 
 std::optional<std::uint64_t> Typematic::NextDue_ms() const {
@@ -27,4 +26,4 @@ std::optional<KeyInput> Typematic::TakeDue(std::uint64_t now_ms) {
   return repeating_;
 }
 
-}  // namespace qv::sdl
+}  // namespace qv
