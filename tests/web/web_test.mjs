@@ -1,7 +1,8 @@
 // The reader in the browser against the snapshot tool: after the same keys, the page's
-// 640-pixel-wide screen bitmap must equal, pixel for pixel, the PNG quorvane-shot writes.
+// 640-pixel-wide screen bitmap must equal, pixel for pixel, the PNG quorvane-shot writes. The
+// keys are the key tours of tests/parity/key_tours.txt, which the window runs as well.
 //
-// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir>
+// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir> [key tours]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -10,7 +11,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
-const [siteDir, shotTool, issueDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -37,19 +38,58 @@ const browser = await chromium.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-// Keys as the snapshot tool's script names them, as Playwright presses them.
+// The keys of a key script, one string each: a character, or a {Name}.
 function scriptKeys(script) {
   const keys = [];
   for (let i = 0; i < script.length; ++i) {
-    if (script[i] === '{') {
+    if (script.startsWith('{{', i)) {
+      keys.push('{');
+      ++i;
+    } else if (script[i] === '{') {
       const end = script.indexOf('}', i);
-      keys.push({ Esc: 'Escape' }[script.slice(i + 1, end)] || script.slice(i + 1, end));
+      keys.push(script.slice(i, end + 1));
       i = end;
     } else {
-      keys.push(script[i]);
+      const character = String.fromCodePoint(script.codePointAt(i));
+      keys.push(character);
+      i += character.length - 1;
     }
   }
   return keys;
+}
+
+// A named key of a key script as Playwright presses it: "{Ctrl+Left}" is "Control+ArrowLeft".
+const KEY_NAMES = { Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+                    PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete', Space: 'Space',
+                    Break: 'Control+Pause' };
+function playwrightKey(named) {
+  return named.slice(1, -1).split('+').map((part) => {
+    if (part === 'Ctrl') return 'Control';
+    if (/^[A-Z]$/.test(part)) return `Key${part}`;
+    if (/^[0-9]$/.test(part)) return `Digit${part}`;
+    return KEY_NAMES[part] || part;
+  }).join('+');
+}
+
+// The key tours: regions drawn in random colours, and tours of steps (keys, screen, region).
+function readTours(file) {
+  const regions = {};
+  const tours = [];
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const [first, ...rest] = line.trim().split(/\s+/);
+    if (first === 'region') {
+      const [name, left, top, right, bottom] = rest;
+      regions[name] = { left: +left, top: +top, right: +right, bottom: +bottom };
+    } else if (first === 'tour') {
+      tours.push({ name: rest.join(' '), steps: [] });
+    } else {
+      const screen = rest.join(' ');
+      const random = /\[(\w+)\]$/.exec(screen);
+      tours[tours.length - 1].steps.push({ keys: first, screen, random: random ? regions[random[1]] : null });
+    }
+  }
+  return tours;
 }
 
 async function openReader(viewport = { width: 1000, height: 800 }) {
@@ -69,15 +109,16 @@ async function waitIdle(page) {
 
 async function press(page, keys) {
   for (const key of keys) {
-    if ([...key].length === 1) await page.keyboard.type(key);  // the character, whatever the layout
-    else await page.keyboard.press(key);
+    if (key.startsWith('{')) await page.keyboard.press(playwrightKey(key));
+    else await page.keyboard.type(key);  // the character, whatever the layout
     await waitIdle(page);
   }
 }
 
-// The difference between the page's screen bitmap and a PNG: null when equal.
-async function compareWithShot(page, png) {
-  return page.evaluate(async (url) => {
+// The difference between the page's screen bitmap and a PNG, outside the region `random`:
+// null when equal.
+async function compareWithShot(page, png, random = null) {
+  return page.evaluate(async ([url, random]) => {
     const frame = window.quorvane.frame;
     const shot = await createImageBitmap(await (await fetch(url)).blob());
     if (shot.width !== frame.width || shot.height !== frame.height) {
@@ -91,13 +132,24 @@ async function compareWithShot(page, png) {
     let differing = 0;
     let first = -1;
     for (let i = 0; i < want.length; i += 4) {
+      const x = (i / 4) % shot.width;
+      const y = Math.floor(i / 4 / shot.width);
+      if (random && x >= random.left && x <= random.right && y >= random.top && y <= random.bottom) continue;
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
         if (first < 0) first = i / 4;
         ++differing;
       }
     }
     return differing ? `${differing} pixels differ, first at (${first % shot.width}, ${Math.floor(first / shot.width)})` : null;
-  }, `${base}shots/${png}`);
+  }, [`${base}shots/${png}`, random]);
+}
+
+// What quorvane-shot shows after the keys of `script`.
+let shots = 0;
+function shot(script) {
+  const png = `shot${shots++}.png`;
+  execFileSync(shotTool, ['--keys', script, '--png', path.join(shotsDir, png)], { cwd: issueDir });
+  return png;
 }
 
 let failures = 0;
@@ -118,13 +170,32 @@ function check(name, problem) {
   check('the compressed download stays under 500 KB', bytes < 500 * 1024 ? null : `${bytes} bytes`);
 }
 
-const scripts = ['', 'xy', 'xyD+', 'xyB', 'xyCp', 'xy{Esc}'];
-for (const [index, script] of scripts.entries()) {
-  const png = `shot${index}.png`;
-  execFileSync(shotTool, ['--keys', script, '--png', path.join(shotsDir, png)], { cwd: issueDir });
+{
+  // The title, before any key.
   const { page, errors } = await openReader();
-  await press(page, scriptKeys(script));
-  check(`keys "${script}" show what quorvane-shot shows`, (await compareWithShot(page, png)) || errors.join('; '));
+  check('the title shows what quorvane-shot shows', (await compareWithShot(page, shot(''))) || errors.join('; '));
+  await page.close();
+}
+
+// Every step of every key tour.
+for (const tour of readTours(toursFile || path.join(path.dirname(new URL(import.meta.url).pathname), '../parity/key_tours.txt'))) {
+  const { page, errors } = await openReader();
+  let script = '';
+  let problems = 0;
+  for (const step of tour.steps) {
+    await press(page, scriptKeys(step.keys));
+    script += step.keys;
+    // Comparing takes a while, during which the reader must sleep: it goes to sleep once per
+    // event, and no event comes.
+    const waits = await page.evaluate(() => window.quorvane.waits());
+    const problem = (await compareWithShot(page, shot(script), step.random)) || errors.join('; ') ||
+      ((await page.evaluate(() => window.quorvane.waits())) !== waits ? 'the reader woke while nothing happened' : null);
+    if (problem) {
+      ++problems;
+      check(`${tour.name}: "${step.keys}", ${step.screen}`, problem);
+    }
+  }
+  check(`${tour.name}: every screen as quorvane-shot shows it (${tour.steps.length} steps)`, problems ? 'see above' : null);
   await page.close();
 }
 
@@ -134,7 +205,7 @@ for (const [index, script] of scripts.entries()) {
   await press(page, scriptKeys('xyD'));
   await page.click('#keybar button[data-key="+"]');
   await waitIdle(page);
-  check('"+" on the key bar turns the page', (await compareWithShot(page, 'shot2.png')) || errors.join('; '));
+  check('"+" on the key bar turns the page', (await compareWithShot(page, shot('xyD+'))) || errors.join('; '));
   await page.close();
 }
 
