@@ -7,6 +7,7 @@
 #include "art/graphics.h"
 #include "pages/page_entry.h"
 #include "shell/issue_text.h"
+#include "shell/key_prompt.h"
 #include "shell/machine.h"
 #include "shell/print_at.h"
 #include "shell/screen_services.h"
@@ -97,7 +98,7 @@ void DoodleOfferPage() {
   PrintAt(12, 24, "It Takes A Little Of Your Time", LineEnd::kYes);
   PrintAt(14, 25, "To Skip, Press Any Other Key", LineEnd::kNo);
 
-  if (ToUpperKey(ReadKey()) == 'D') {
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kDoodleOffer)) == 'D') {
     DrawDoodle();
   } else {
     ClearViewport();

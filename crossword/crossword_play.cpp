@@ -11,6 +11,7 @@
 #include "platform/colours.h"
 #include "platform/cp437.h"
 #include "shell/issue_text.h"
+#include "shell/key_prompt.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 #include "shell/screen_services.h"
@@ -157,6 +158,7 @@ void PreviousClue() {
 }
 
 void PlayCrossword() {
+  const KeyPromptScope crossword_keys(KeyPrompt::kCrossword);
   CrosswordState& state = Crossword();
   DrawCrosswordBoard();
   state.acrossActive = 1;
@@ -188,7 +190,7 @@ void CrosswordPage() {
   PrintAt(11, 10, Cp437("If You Want To Solve It, Press »P«"), LineEnd::kYes);
   PrintAt(12, 10, "Any Other Key to Skip", LineEnd::kYes);
   SetTextCursor(13, 10);
-  if (ToUpperKey(ReadKey()) == 'P') {
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kCrosswordOffer)) == 'P') {
     ClearViewport();
     LoadClueTexts();
     PlayCrossword();

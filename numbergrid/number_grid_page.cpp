@@ -5,6 +5,7 @@
 #include "numbergrid/number_grid.h"
 #include "platform/colours.h"
 #include "shell/issue_text.h"
+#include "shell/key_prompt.h"
 #include "shell/print_at.h"
 #include "shell/reader_state.h"
 
@@ -34,7 +35,7 @@ void NumberGridPage() {
   // Any other key only skips the game; a two-character key leaves its second character
   // for the reading loop.
   SetTextCursor(16, 60);
-  if (ToUpperKey(ReadKey()) == 'P') {
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kNumberGridOffer)) == 'P') {
     ClearViewport();
     PlayNumberGrid();
     ClearViewport();

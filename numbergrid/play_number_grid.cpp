@@ -7,6 +7,7 @@
 #include "numbergrid/grid_state.h"
 #include "platform/colours.h"
 #include "shell/issue_text.h"
+#include "shell/key_prompt.h"
 #include "shell/print_at.h"
 
 namespace qv {
@@ -78,6 +79,7 @@ void ShowSolutionView() {
 }  // namespace
 
 void PlayNumberGrid() {
+  const KeyPromptScope grid_keys(KeyPrompt::kNumberGrid);
   ShowPuzzle();
   ShowGridHelp();
   for (;;) {

@@ -1,6 +1,8 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -87,10 +89,20 @@ char32_t Cp437ToUnicode(std::uint8_t code) { return kUnicodeOf[code]; }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
   if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
-  for (int code = 1; code < 256; ++code) {
-    if (kUnicodeOf[code] == code_point) return static_cast<std::uint8_t>(code);
-  }
-  return std::nullopt;
+  // The glyphs of codes 1..255 by code point, the lowest code first where two share one.
+  using Entry = std::pair<char32_t, std::uint8_t>;
+  static const std::array<Entry, 255> kCodeOf = [] {
+    std::array<Entry, 255> entries{};
+    for (int code = 1; code < 256; ++code) {
+      entries[static_cast<std::size_t>(code - 1)] = {kUnicodeOf[static_cast<std::size_t>(code)],
+                                                     static_cast<std::uint8_t>(code)};
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }();
+  const auto found = std::lower_bound(kCodeOf.begin(), kCodeOf.end(), Entry{code_point, 0});
+  if (found == kCodeOf.end() || found->first != code_point) return std::nullopt;
+  return found->second;
 }
 
 std::string Cp437ToUtf8(std::string_view cp437) {

@@ -2,15 +2,18 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/browser_keys.h"
 #include "platform/image_io.h"
-#include "platform/screen_text.h"
 
-// The page's side of the seam; the functions live in the page script as Module.qv*.
+// The page's side of the seam; the functions live in the page script as Module.qv*. The
+// picture is handed over as a view of the program's memory, which the page puts on its canvas
+// without a copy of its own.
 EM_JS(void, qv_web_present, (const std::uint8_t* rgba, int width_px, int height_px), {
   Module.qvPresent(HEAPU8.subarray(rgba, rgba + width_px * height_px * 4), width_px, height_px);
 });
@@ -31,7 +34,7 @@ EM_JS(double, qv_web_seconds_since_midnight, (), {
   const now = new Date();
   return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
-EM_JS(void, qv_web_set_text, (const char* utf8), { Module.qvSetText(UTF8ToString(utf8)); });
+EM_JS(void, qv_web_show_screen, (const char* json), { Module.qvShowScreen(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, qv_web_finished, (), { Module.qvFinished(); });
 
 namespace qv::web {
@@ -49,21 +52,30 @@ std::uint64_t Now_ms() { return static_cast<std::uint64_t>(emscripten_get_now())
 }  // namespace
 
 void WebBackend::Present(const Display& display) {
-  static std::vector<std::uint8_t> rgba;
+  static std::vector<std::uint32_t> rgba;  // the page's picture, shared with it in place
+  static AttributeImage text_screen;
   static std::uint64_t shown_generation = ~std::uint64_t{0};
   static Screen shown_screen = Screen::kText;
   if (display.generation == shown_generation && display.screen == shown_screen && !rgba.empty()) return;
-  const RgbImage image = RenderShown(display);
-  rgba.resize(image.pixels.size() * 4);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    rgba[i * 4 + 0] = image.pixels[i].r;
-    rgba[i * 4 + 1] = image.pixels[i].g;
-    rgba[i * 4 + 2] = image.pixels[i].b;
-    rgba[i * 4 + 3] = 255;
-  }
-  qv_web_present(rgba.data(), image.width_px, image.height_px);
+  // Each colour packed so that its bytes lie in memory as the canvas takes them: R, G, B, A.
+  const auto colours = PackedShownColours(display, [](Rgb rgb) {
+    return rgb.r | (rgb.g << 8) | (rgb.b << 16) | 0xFF000000U;
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
+  rgba.resize(static_cast<std::size_t>(width) * height);
+  ExpandShown(display, BlinkPhase::kVisible, colours, rgba.data(), static_cast<std::size_t>(width), text_screen);
+  qv_web_present(reinterpret_cast<const std::uint8_t*>(rgba.data()), width, height);
   shown_generation = display.generation;
   shown_screen = display.screen;
+}
+
+void WebBackend::Describe(const Display& display) {
+  if (describe_ == nullptr) return;
+  std::string description = describe_(display);
+  if (description == described_) return;
+  described_ = std::move(description);
+  qv_web_show_screen(described_.c_str());
 }
 
 void WebBackend::TakeEvents(Keyboard& keyboard) {
@@ -87,13 +99,13 @@ void WebBackend::TakeEvents(Keyboard& keyboard) {
     }
   }
   keys_.EndOfEvents(keyboard, Now_ms());
-  keys_.TakeFullscreenToggle();  // the browser's own F11 does that; Alt+Enter is no key of the page
+  keys_.TakeFullscreenToggle();  // the page's own (page_fullscreen.js), before the reader sees the keys
 }
 
 void WebBackend::Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done) {
   if (done()) return;
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   while (!done()) {
     const auto repeat_ms = keys_.NextRepeat_ms();
     const std::uint64_t now = Now_ms();
@@ -129,7 +141,7 @@ double WebBackend::SecondsSinceMidnight() { return qv_web_seconds_since_midnight
 void WebBackend::ShowFinalScreen(const Display& display) {
   keys_.ReleaseAll();
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   qv_web_finished();
 }
 
