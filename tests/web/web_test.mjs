@@ -1,9 +1,10 @@
 // The reader in the browser, served as `./run --web` serves it: after the same keys the page's
-// 640-pixel-wide screen bitmap must equal, pixel for pixel, the PNG quorvane-shot writes; and
-// the page around the picture must serve everyone: failures said plainly, the screen's words
-// for screen readers, the keyboard, touch, the address, reading offline, a small download.
+// 640-pixel-wide screen bitmap must equal, pixel for pixel, the PNG quorvane-shot writes (the
+// keys: the key tours of tests/parity/key_tours.txt, which the window runs as well); and the
+// page around the picture must serve everyone: failures said plainly, the screen's words for
+// screen readers, the keyboard, touch, the address, reading offline, a small download.
 //
-// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir>
+// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir> [key tours]
 // QV_WEB_ONLY=<regular expression> runs only the tests whose names match it.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,25 +12,56 @@ import os from 'node:os';
 import path from 'node:path';
 import { launchChromium, startSiteServer } from './site_server.mjs';
 
-const [siteDir, shotTool, issueDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
 const server = await startSiteServer(siteDir);
 const base = server.base;
 const browser = await launchChromium();
 
-// Keys as the snapshot tool's script names them, as Playwright presses them.
+// Keys as the snapshot tool's script names them, as Playwright presses them: characters as
+// they are, "{Ctrl+Left}" as "Control+ArrowLeft".
+const KEY_NAMES = { Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+                    PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete', Space: 'Space',
+                    Ctrl: 'Control', Break: 'Control+Pause' };
 function scriptKeys(script) {
   const keys = [];
   for (let i = 0; i < script.length; ++i) {
-    if (script[i] === '{') {
+    if (script.startsWith('{{', i)) {
+      keys.push('{');
+      ++i;
+    } else if (script[i] === '{') {
       const end = script.indexOf('}', i);
-      keys.push({ Esc: 'Escape' }[script.slice(i + 1, end)] || script.slice(i + 1, end));
+      keys.push(script.slice(i + 1, end).split('+').map((part) =>
+        /^[A-Z]$/.test(part) ? `Key${part}` : /^[0-9]$/.test(part) ? `Digit${part}` : KEY_NAMES[part] || part).join('+'));
       i = end;
     } else {
-      keys.push(script[i]);
+      const character = String.fromCodePoint(script.codePointAt(i));
+      keys.push(character);
+      i += character.length - 1;
     }
   }
   return keys;
+}
+
+// The key tours: regions drawn in random colours, and tours of steps (keys, screen, region).
+function readTours(file) {
+  const regions = {};
+  const tours = [];
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const [first, ...rest] = line.trim().split(/\s+/);
+    if (first === 'region') {
+      const [name, left, top, right, bottom] = rest;
+      regions[name] = { left: +left, top: +top, right: +right, bottom: +bottom };
+    } else if (first === 'tour') {
+      tours.push({ name: rest.join(' '), steps: [] });
+    } else {
+      const screen = rest.join(' ');
+      const random = /\[(\w+)\]$/.exec(screen);
+      tours[tours.length - 1].steps.push({ keys: first, screen, random: random ? regions[random[1]] : null });
+    }
+  }
+  return tours;
 }
 
 // A fresh page (its own browser context) with the reader started and waiting for a key.
@@ -65,10 +97,10 @@ function shotOf(script) {
   return shots.get(script);
 }
 
-// The difference between the page's screen bitmap and quorvane-shot's after `script`: null
-// when equal.
-async function compareWithShot(page, script) {
-  return page.evaluate(async (png) => {
+// The difference between the page's screen bitmap and quorvane-shot's after `script`, outside
+// the region `random`: null when equal.
+async function compareWithShot(page, script, random = null) {
+  return page.evaluate(async ([png, random]) => {
     const frame = window.quorvane.frame;
     const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
     const shot = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -83,13 +115,16 @@ async function compareWithShot(page, script) {
     let differing = 0;
     let first = -1;
     for (let i = 0; i < want.length; i += 4) {
+      const x = (i / 4) % shot.width;
+      const y = Math.floor(i / 4 / shot.width);
+      if (random && x >= random.left && x <= random.right && y >= random.top && y <= random.bottom) continue;
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
         if (first < 0) first = i / 4;
         ++differing;
       }
     }
     return differing ? `${differing} pixels differ, first at (${first % shot.width}, ${Math.floor(first / shot.width)})` : null;
-  }, shotOf(script));
+  }, [shotOf(script), random]);
 }
 
 let failures = 0;
@@ -118,13 +153,31 @@ const BOX_DRAWING = /[\u2500-\u259f]/;
 
 // --- The picture ----------------------------------------------------------------------------
 
-for (const script of ['', 'xy', 'xyD+', 'xyB', 'xyCp', 'xy{Esc}']) {
-  await test(`keys "${script}" show what quorvane-shot shows`, async () => {
+await test('the title shows what quorvane-shot shows', async () => {
+  const { page, errors } = await openReader();
+  const problem = (await compareWithShot(page, '')) || errors.join('; ');
+  await page.close();
+  return problem;
+});
+
+// Every step of every key tour. Comparing takes a while, during which the reader must sleep:
+// it goes to sleep once for each event, and no event comes.
+const tours = readTours(toursFile || new URL('../parity/key_tours.txt', import.meta.url).pathname);
+for (const tour of tours) {
+  await test(`key tour "${tour.name}": every screen as quorvane-shot shows it`, async () => {
     const { page, errors } = await openReader();
-    await press(page, scriptKeys(script));
-    const problem = (await compareWithShot(page, script)) || errors.join('; ');
+    const problems = [];
+    let script = '';
+    for (const step of tour.steps) {
+      await press(page, scriptKeys(step.keys));
+      script += step.keys;
+      const waits = await page.evaluate(() => window.quorvane.waits());
+      const problem = (await compareWithShot(page, script, step.random)) || errors.join('; ') ||
+        ((await page.evaluate(() => window.quorvane.waits())) !== waits ? 'the reader woke while nothing happened' : null);
+      if (problem) problems.push(`after "${step.keys}" (${step.screen}): ${problem}`);
+    }
     await page.close();
-    return problem;
+    return problems.join('; ') || null;
   });
 }
 

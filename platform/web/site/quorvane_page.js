@@ -189,7 +189,9 @@
   };
   Module.qvTakeEvent = () => queue.shift() || null;
   // Resolves when an event is queued, or after timeout (ms; -1: never).
+  let waits = 0;
   Module.qvEventArrived = (timeout) => {
+    ++waits;
     if (queue.length) return Promise.resolve();
     return new Promise((resolve) => {
       wakeReader = resolve;
@@ -224,12 +226,14 @@
     turning: false,  // keys are being pressed to reach the page the address names
   };
 
-  // For the page's tests: whether the reader is waiting for a key with nothing queued.
+  // For the page's tests: whether the reader is waiting for a key with nothing queued, and how
+  // often it has gone to sleep (an idle reader does not).
   window.quorvane = {
     frame,
     idle: () => finished || (wakeReader !== null && queue.length === 0 && !Module.qvPage.turning),
     finished: () => finished,
     screen: () => shownScreen,
+    waits: () => waits,
   };
 
   layout();
