@@ -14,7 +14,7 @@ constexpr NamedBrowserKey kNamedKeys[] = {
     {"F5", KeyName::kF5},             {"F6", KeyName::kF6},               {"F7", KeyName::kF7},
     {"F8", KeyName::kF8},             {"F9", KeyName::kF9},               {"F10", KeyName::kF10},
     {"F11", KeyName::kF11},           {"F12", KeyName::kF12},             {"Pause", KeyName::kPause},
-    {"ScrollLock", KeyName::kScrollLock}, {"Cancel", KeyName::kCancel},
+    {"ScrollLock", KeyName::kScrollLock}, {"Cancel", KeyName::kCancel}, {"PrintScreen", KeyName::kPrintScreen},
     // Older browsers' names.
     {"Esc", KeyName::kEscape},        {"Up", KeyName::kUp},               {"Down", KeyName::kDown},
     {"Left", KeyName::kLeft},         {"Right", KeyName::kRight},         {"Del", KeyName::kDelete},

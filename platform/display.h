@@ -53,9 +53,10 @@ struct Display {
   // What the services last printed into each cell of the current screen (code page 437),
   // graphics screens included: the screen's text as a reader of it would see it. 0 = none.
   std::array<std::uint8_t, kTextColumns * kMaxTextRows> printed{};
-  // Text rows (0-based) at which a band of the picture begins, such as the page frame's body
-  // and status band: the screen's text is read band by band, never across a band's edge.
-  std::array<bool, kMaxTextRows> band_starts{};
+  // Text rows (0-based) of the page frame's header and status bands: the frame's own words,
+  // the same on every page. The screen's text (platform/screen_text.h) is the page's: it leaves
+  // these rows out and never reads a region across them.
+  std::array<bool, kMaxTextRows> frame_rows{};
   // Attribute -> 6-bit EGA colour number; meaningful on the 640x350 screen only.
   std::array<std::uint8_t, 16> ega_palette{};
   // Bumped on every change so a backend can tell whether a new frame is worth showing.

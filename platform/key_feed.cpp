@@ -1,5 +1,7 @@
 #include "platform/key_feed.h"
 
+#include <utility>
+
 namespace qv {
 
 void KeyFeed::KeyDown(const qv::KeyDown& key, Keyboard& keyboard, std::uint64_t now_ms) {
@@ -33,16 +35,12 @@ void KeyFeed::ReleaseAll() {
   translator_.Reset();
 }
 
-bool KeyFeed::TakeFullscreenToggle() {
-  const bool toggled = fullscreen_toggles_ % 2 != 0;
-  fullscreen_toggles_ = 0;
-  return toggled;
-}
+std::vector<KeyInput::Kind> KeyFeed::TakeWindowKeys() { return std::exchange(window_keys_, {}); }
 
 void KeyFeed::Deliver(Keyboard& keyboard, std::uint64_t now_ms) {
   for (const KeyInput& input : inputs_) {
-    if (input.kind == KeyInput::Kind::kToggleFullscreen) {
-      ++fullscreen_toggles_;
+    if (input.kind != KeyInput::Kind::kPress) {
+      window_keys_.push_back(input.kind);
       continue;
     }
     keyboard.Press(input.press);

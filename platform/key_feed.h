@@ -30,8 +30,9 @@ class KeyFeed {
 
   // When the held key repeats next; nullopt when none does, so a wait may sleep until an event.
   std::optional<std::uint64_t> NextRepeat_ms() const { return typematic_.NextDue_ms(); }
-  // F11 or Alt+Enter, the window's own key for full screen, was pressed since the last call.
-  bool TakeFullscreenToggle();
+  // The window's own keys (full screen, screenshot, copy text) pressed since the last call, in
+  // the order they were pressed.
+  std::vector<KeyInput::Kind> TakeWindowKeys();
 
  private:
   void Deliver(Keyboard& keyboard, std::uint64_t now_ms);
@@ -40,7 +41,7 @@ class KeyFeed {
   Typematic typematic_;
   std::vector<KeyInput> inputs_;
   std::set<PhysicalKey> held_;
-  int fullscreen_toggles_ = 0;
+  std::vector<KeyInput::Kind> window_keys_;
 };
 
 }  // namespace qv

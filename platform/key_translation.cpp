@@ -96,6 +96,22 @@ void KeyTranslator::OnKeyDown(const KeyDown& key, std::vector<KeyInput>& out) {
     case KeyName::kF11:
       out.push_back({KeyInput::Kind::kToggleFullscreen, {}, 0});
       return;
+    case KeyName::kPrintScreen:
+      out.push_back({KeyInput::Kind::kScreenshot, {}, 0});
+      return;
+    case KeyName::kF12:
+      // F12 alone is the screenshot; with Shift, Ctrl or Alt it is the PC's key as ever.
+      if (mods == kNoModifier) {
+        out.push_back({KeyInput::Kind::kScreenshot, {}, 0});
+        return;
+      }
+      break;
+    case KeyName::kInsert:
+      if ((mods & (kCtrl | kShift | kAlt)) == kCtrl) {
+        out.push_back({KeyInput::Kind::kCopyText, {}, 0});
+        return;
+      }
+      break;
     case KeyName::kEnter:
       if (alt) out.push_back({KeyInput::Kind::kToggleFullscreen, {}, 0});
       else out.push_back(Character(ctrl ? '\n' : '\r', key.key));
@@ -110,6 +126,10 @@ void KeyTranslator::OnKeyDown(const KeyDown& key, std::vector<KeyInput>& out) {
       out.push_back(shift ? ScanCode(scan::kShiftTab, key.key) : Character('\t', key.key));
       return;
     case KeyName::kCharacter:
+      if (key.letter == 'c' && (mods & (kCtrl | kShift | kAlt | kAltGraph)) == (kCtrl | kShift)) {
+        out.push_back({KeyInput::Kind::kCopyText, {}, 0});
+        return;
+      }
       if (const auto combination = Combination(key)) {
         pending_combination_ = *combination;
         pending_letter_ = key.letter;

@@ -25,7 +25,7 @@ enum class KeyName : std::uint8_t {
   kEscape, kEnter, kBackspace, kTab,
   kUp, kDown, kLeft, kRight, kHome, kEnd, kPageUp, kPageDown, kInsert, kDelete,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
-  kPause, kScrollLock, kCancel,
+  kPause, kScrollLock, kCancel, kPrintScreen,
   kIgnored,  // a modifier alone, the keypad's centre without NumLock, media keys, ...
 };
 
@@ -57,9 +57,11 @@ struct KeyDown {
 };
 
 // What one key press means: a key for the keyboard (a character, 0 + scan code, Break or
-// Pause), or the window's own key for full screen (F11, Alt+Enter).
+// Pause), or one of the window's own keys, which the reader never sees: full screen (F11,
+// Alt+Enter), a screenshot (F12, Print Screen) and copying the screen's text (Ctrl+Shift+C,
+// Ctrl+Insert). A front end without such a feature passes its key over.
 struct KeyInput {
-  enum class Kind : std::uint8_t { kPress, kToggleFullscreen };
+  enum class Kind : std::uint8_t { kPress, kToggleFullscreen, kScreenshot, kCopyText };
   Kind kind = Kind::kPress;
   KeyPress press;
   PhysicalKey key = 0;  // the key that typed it (for key repeat); 0 for none

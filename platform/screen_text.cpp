@@ -103,14 +103,27 @@ std::size_t Root(std::vector<std::size_t>& parent, std::size_t i) {
   return i;
 }
 
-// Runs that overlap across the next row, or across one empty row, stand together.
-std::vector<Block> GroupRuns(const std::vector<Run>& runs) {
+// Whether the cells of `row` from `left` to `right` are all blank: no text, and no line or
+// shading either, which would part what stands above from what stands below.
+bool BlankBetween(const Grid& grid, int row, int left, int right) {
+  for (int column = left; column <= right; ++column) {
+    if (!IsBlankCode(grid.Code(row, column))) return false;
+  }
+  return true;
+}
+
+// Runs that overlap across the next row, or across one blank row, stand together.
+std::vector<Block> GroupRuns(const Grid& grid, const std::vector<Run>& runs) {
   std::vector<std::size_t> parent(runs.size());
   std::iota(parent.begin(), parent.end(), std::size_t{0});
   for (std::size_t a = 0; a < runs.size(); ++a) {
     for (std::size_t b = a + 1; b < runs.size() && runs[b].row <= runs[a].row + 2; ++b) {
       if (runs[b].row == runs[a].row) continue;
-      if (runs[b].left <= runs[a].right && runs[a].left <= runs[b].right) parent[Root(parent, b)] = Root(parent, a);
+      const int left = std::max(runs[a].left, runs[b].left);
+      const int right = std::min(runs[a].right, runs[b].right);
+      if (left > right) continue;
+      if (runs[b].row == runs[a].row + 2 && !BlankBetween(grid, runs[a].row + 1, left, right)) continue;
+      parent[Root(parent, b)] = Root(parent, a);
     }
   }
   std::vector<Block> blocks;
@@ -193,11 +206,16 @@ std::vector<std::string> BlockLines(const Grid& grid, const Block& block) {
 std::vector<TextRegion> ScreenTextRegions(const Display& display) {
   const Grid grid = ReadGrid(display);
   std::vector<TextRegion> regions;
+  const auto frame = [&display](int row) { return display.frame_rows[static_cast<std::size_t>(row)]; };
   int first_row = 0;
   while (first_row < grid.rows) {
+    if (frame(first_row)) {
+      ++first_row;
+      continue;
+    }
     int last_row = first_row;
-    while (last_row + 1 < grid.rows && !display.band_starts[static_cast<std::size_t>(last_row + 1)]) ++last_row;
-    const std::vector<Block> blocks = GroupRuns(FindRuns(grid, first_row, last_row));
+    while (last_row + 1 < grid.rows && !frame(last_row + 1)) ++last_row;
+    const std::vector<Block> blocks = GroupRuns(grid, FindRuns(grid, first_row, last_row));
     std::vector<const Block*> unordered;
     for (const Block& block : blocks) unordered.push_back(&block);
     std::vector<const Block*> ordered;

@@ -25,11 +25,12 @@ struct TextRegion {
 };
 
 // Frame lines, box drawing, solid blocks and shaded areas carry no words and are left out
-// (a lone shade cell stays: it marks something, such as a hidden number). Regions are found
-// within each band of the screen (Display::band_starts): text in a row that has a gap of four
-// or more blank cells splits there; rows join a region where they overlap it, across at most
-// one empty row. Regions are ordered by cutting the band into stripes: top to bottom first,
-// then left to right, as a person reads a page of columns.
+// (a lone shade cell stays: it marks something, such as a hidden number), and so are the rows
+// of the page frame (Display::frame_rows). Text in a row that has a gap of four or more blank
+// cells splits there; rows join a region where they overlap it, across at most one blank row
+// (a row of lines or shading parts them).
+// Regions are ordered by cutting the screen into stripes: top to bottom first, then left to
+// right, as a person reads a page of columns.
 std::vector<TextRegion> ScreenTextRegions(const Display& display);
 
 // The regions as one text: each region's lines, regions separated by an empty line.

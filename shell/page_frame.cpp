@@ -15,9 +15,9 @@ constexpr std::string_view kQuitHint = " \xAF" "Esc\xAE To Quit ";
 constexpr std::string_view kPrevHint = " \xAF-\xAE PrevPage ";
 constexpr std::string_view kNextHint = " \xAF+\xAE NextPage ";
 
-// The text rows where the frame's page body and status band begin (the header band is above).
+// The text rows of the page body; the header band is above it, the status band below.
 constexpr int kBodyFirstRow = 4;
-constexpr int kStatusFirstRow = 23;
+constexpr int kBodyLastRow = 22;
 
 }  // namespace
 
@@ -48,10 +48,11 @@ void DrawPageFrame() {
   ClearViewport();
   SetPaletteEntry(0, 9);
 
-  // The bands are read apart: a page's text never runs on into the status line.
+  // The bands' words are the frame's, not the page's: the screen's text leaves them out.
   Display& display = TheDisplay();
-  display.band_starts[kBodyFirstRow - 1] = true;
-  display.band_starts[kStatusFirstRow - 1] = true;
+  for (int row = 1; row <= GeometryOf(Screen::kEga350).rows; ++row) {
+    display.frame_rows[row - 1] = row < kBodyFirstRow || row > kBodyLastRow;
+  }
 }
 
 void ShowPageNumbers() {

@@ -27,7 +27,7 @@ Outcome SetScreenMode(Screen screen) {
   }
   display.cells.fill(TextCell{});
   display.printed.fill(0);
-  display.band_starts.fill(false);
+  display.frame_rows.fill(false);
   display.ega_palette = kDefaultEgaPalette;
   ++display.generation;
 

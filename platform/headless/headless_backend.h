@@ -27,8 +27,8 @@ struct ScriptedStroke {
 // "Ctrl+", "Alt+", and the letters A..Z and digits 0..9 after one of them ({Alt+D},
 // {Ctrl+C}); {#N} the single character code N; "{{" a literal "{"; a "}" outside a name a
 // literal "}". Characters beyond ASCII are taken as UTF-8 and typed as their code page 437
-// codes. A key that types nothing for the reader (F11, Alt+Enter: the window's full screen) is
-// refused. nullopt, with `error` saying what is wrong, for a script that does not parse.
+// codes. A key that types nothing for the reader (the window's own: F11 and Alt+Enter for full
+// screen, F12 for a screenshot, Ctrl+Shift+C and Ctrl+Ins to copy the text) is refused. nullopt, with `error` saying what is wrong, for a script that does not parse.
 std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view script, std::string& error);
 // The key presses of a script: each named key through the one key translation, so that it
 // gives what the same key gives in the window and in the browser.

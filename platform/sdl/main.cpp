@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "desktop/command_line.h"
+#include "desktop/emblem_icon.h"
 #include "desktop/issue_folder.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/window_settings.h"
+#include "shell/current_screen.h"
 #include "shell/machine.h"
 #include "shell/reader_state.h"
 
@@ -32,6 +35,38 @@ bool EnterIssueFolder(const qv::CommandLine& line) {
     return false;
   }
   return true;
+}
+
+constexpr int kWindowIconSizePx = 64;
+
+// The window as it was left; nothing the first time, and nothing (with one line saying why)
+// from a file that cannot be read or understood.
+qv::sdl::WindowSettings KeptWindow() {
+  qv::sdl::WindowSettings kept;
+  const std::filesystem::path path = qv::sdl::WindowSettingsPath();
+  if (path.empty()) return kept;
+  std::string problem;
+  if (qv::sdl::ReadWindowSettings(path, kept, problem) == qv::sdl::SettingsRead::kUnusable) {
+    std::fprintf(stderr, "quorvane: passing over the window settings in %s: %s\n", path.c_str(), problem.c_str());
+  }
+  return kept;
+}
+
+void KeepWindow(const qv::sdl::SdlBackend& backend) {
+  const std::filesystem::path path = qv::sdl::WindowSettingsPath();
+  std::string error;
+  if (!path.empty() && !qv::sdl::WriteWindowSettings(path, backend.CurrentSettings(), error)) {
+    std::fprintf(stderr, "quorvane: the window settings were not saved in %s: %s\n", path.c_str(), error.c_str());
+  }
+}
+
+int RunInWindow(qv::sdl::SdlBackend& backend) {
+  qv::StartSession(backend);
+  try {
+    return qv::RunReader();
+  } catch (const qv::ReaderStop& stop) {
+    return stop.exit_code;  // a user break (130) or the window closed (0)
+  }
 }
 
 }  // namespace
@@ -53,18 +88,22 @@ int main(int argc, char** argv) {
   }
   if (!EnterIssueFolder(*line)) return qv::kUsageExitCode;
 
-  auto backend = qv::sdl::SdlBackend::Create(error);
+  qv::sdl::WindowOptions options;
+  options.kept = KeptWindow();
+  options.fullscreen = line->fullscreen;
+  options.icon = qv::EmblemIcon(kWindowIconSizePx);  // before the reader's session: it runs one
+  options.screen_name = qv::CurrentScreenName;
+  auto backend = qv::sdl::SdlBackend::Create(options, error);
   if (!backend) {
     std::fprintf(stderr, "quorvane: %s\n", error.c_str());
     return 1;
   }
-  qv::StartSession(*backend);
+  int exit_code = 1;
   try {
-    return qv::RunReader();
-  } catch (const qv::ReaderStop& stop) {
-    return stop.exit_code;  // a user break (130) or the window closed (0)
+    exit_code = RunInWindow(*backend);
   } catch (const std::bad_alloc&) {
     std::fputs("quorvane: out of memory\n", stderr);
-    return 1;
   }
+  KeepWindow(*backend);
+  return exit_code;
 }

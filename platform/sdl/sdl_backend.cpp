@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,8 +13,11 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/screen_text.h"
 #include "platform/sdl/bell_tone.h"
+#include "platform/sdl/screenshot_file.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/user_folders.h"
 #include "platform/sdl/view_layout.h"
 #include "platform/terminal_text.h"
 
@@ -25,6 +29,8 @@ constexpr std::uint64_t kPumpInterval_ms = 4;
 constexpr std::uint64_t kFrameInterval_ms = 16;
 constexpr std::uint64_t kBlinkHalfPeriod_ms = 267;  // the PC's text blink, about 1.9 times a second
 constexpr std::uint64_t kBellSettle_ms = 60;         // the device's own buffer plays out after the queue
+constexpr std::uint64_t kNotice_ms = 4000;           // how long the title tells of a screenshot or copy
+constexpr char kDash[] = " \u2014 ";
 
 std::uint64_t Now_ms() { return SDL_GetTicks64(); }
 
@@ -75,9 +81,65 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
   return false;
 }
 
+// Sound libraries (ALSA above all) write their complaints straight to the standard error while
+// a device is looked for or let go; a reader without sound says nothing of it. The standard
+// error points at /dev/null meanwhile.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Why no window could be opened, in a user's words rather than the video drivers' names.
+std::string NoDisplayMessage() {
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool has_x11 = x11 != nullptr && x11[0] != '\0';
+  const bool has_wayland = wayland != nullptr && wayland[0] != '\0';
+  if (!has_x11 && !has_wayland) {
+    return "there is no desktop to open the window on: start it from a desktop session "
+           "(neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  }
+  return std::string("cannot reach the desktop's display ") + (has_x11 ? x11 : wayland) +
+         ": is the desktop session still running, and may this user show windows on it?";
+}
+
+std::vector<PixelRect> UsableDisplayAreas() {
+  std::vector<PixelRect> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(i, &area) != 0 && SDL_GetDisplayBounds(i, &area) != 0) continue;
+    areas.push_back({area.x, area.y, area.w, area.h});
+  }
+  if (areas.empty()) areas.push_back({0, 0, 1024, 768});
+  return areas;
+}
+
+void SetWindowIcon(SDL_Window* window, const RgbImage& icon) {
+  if (icon.pixels.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgb*>(icon.pixels.data()), icon.width_px,
+                                                            icon.height_px, 24, icon.width_px * 3, SDL_PIXELFORMAT_RGB24);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std::string& error) {
   sigset_t signals;
   BlockTerminationSignals(signals);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -93,7 +155,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   }
 #endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no display available (") + SDL_GetError() + ")";
+    error = NoDisplayMessage();
     return nullptr;
   }
   // Without a display SDL falls back to drawing nowhere; a reader nobody can see is no use.
@@ -101,24 +163,28 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
     SDL_Quit();
-    error = "no display available (no desktop session: DISPLAY or WAYLAND_DISPLAY is not set)";
+    error = NoDisplayMessage();
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
-  SDL_Rect usable{0, 0, 1024, 768};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const PixelRect window = InitialWindow({usable.x, usable.y, usable.w, usable.h});
+  backend->screen_name_ = options.screen_name;
+  const std::vector<PixelRect> areas = UsableDisplayAreas();
+  const PixelRect window = RestoredWindow(options.kept, areas, InitialWindow(areas.front()));
+  const bool fullscreen = options.fullscreen || options.kept.fullscreen;
   backend->window_ = SDL_CreateWindow(kTitle, window.x, window.y, window.w, window.h,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (backend->window_ == nullptr) {
-    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  backend->normal_place_ = window;
+  SetWindowIcon(backend->window_, options.icon);
   SDL_SetWindowMinimumSize(backend->window_, 320, 240);
   backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (backend->renderer_ == nullptr) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
   if (backend->renderer_ == nullptr) {
-    error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
   if (DrawsInSoftware(backend->renderer_) &&
@@ -137,7 +203,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
-  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  if (audio_ != 0) {
+    const QuietStandardError quiet;
+    SDL_CloseAudioDevice(audio_);
+  }
   DropTextures();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -150,8 +219,13 @@ void SdlBackend::TakeEvents(Keyboard& keyboard) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, keyboard);
   keys_.EndOfEvents(keyboard, Now_ms());
-  if (keys_.TakeFullscreenToggle()) ToggleFullscreen();
+  TakeWindowKeys();
   SilenceBellWhenDone();
+  if (notice_ends_ms_ && Now_ms() >= *notice_ends_ms_) {
+    notice_.clear();
+    notice_ends_ms_.reset();
+  }
+  UpdateTitle();
   last_pump_ms_ = Now_ms();
 }
 
@@ -167,6 +241,11 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keys_.ReleaseAll();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          NoteWindowPlace();
+          present_needed_ = true;
           break;
         default:
           present_needed_ = true;  // exposed, resized, moved to another display, ...
@@ -204,6 +283,7 @@ std::optional<std::uint64_t> SdlBackend::NextWake_ms(std::optional<std::uint64_t
   if (const auto repeat = keys_.NextRepeat_ms()) consider(*repeat);
   if (blinking_) consider(next_blink_ms_);
   if (bell_ends_ms_) consider(*bell_ends_ms_);
+  if (notice_ends_ms_) consider(*notice_ends_ms_);
   return wake;
 }
 
@@ -233,12 +313,14 @@ void SdlBackend::Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms
 // ---- the seam
 
 void SdlBackend::Step(const Display& display, Keyboard& keyboard) {
+  display_ = &display;
   const std::uint64_t now = Now_ms();
   if (now - last_pump_ms_ >= kPumpInterval_ms) TakeEvents(keyboard);
   if (now - last_present_ms_ >= kFrameInterval_ms) PresentIfNeeded(display);
 }
 
 void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
+  display_ = &display;
   const KeyWait wait(keyboard);  // a key pressed from now on ends it; a break waits for one
   TakeEvents(keyboard);
   if (wait.Over(keyboard)) return;
@@ -250,11 +332,13 @@ void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
 }
 
 void SdlBackend::Poll(const Display& display, Keyboard& keyboard) {
+  display_ = &display;
   TakeEvents(keyboard);
   if (Now_ms() - last_present_ms_ >= kFrameInterval_ms) PresentIfNeeded(display);
 }
 
 void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
+  display_ = &display;
   Present(display);
   SetPausedTitle(true);
   while (keyboard.paused() && !Interrupted(keyboard)) {
@@ -265,6 +349,7 @@ void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
 }
 
 void SdlBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
+  display_ = &display;
   Present(display);
   const std::uint64_t until = Now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
   TakeEvents(keyboard);
@@ -283,9 +368,11 @@ void SdlBackend::Bell() {
     wanted.channels = 1;
     wanted.samples = 1024;
     SDL_AudioSpec got{};
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         (audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE)) == 0) {
-      audio_failed_ = true;  // no sound on this machine: the bell stays silent
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      audio_failed_ = true;  // no sound on this machine: the bell stays silent from now on
       return;
     }
     audio_rate_hz_ = got.freq;
@@ -300,12 +387,15 @@ void SdlBackend::Bell() {
   }
 }
 
-// An open, playing device keeps the audio thread and the sound server busy: pause it once the
-// tone has played, so an idle reader uses no time at all.
+// An open device keeps an audio thread and the sound server busy even when silent: close it
+// once the tone has played, so an idle reader uses no time at all.
 void SdlBackend::SilenceBellWhenDone() {
   if (!bell_ends_ms_ || Now_ms() < *bell_ends_ms_) return;
   if (SDL_GetQueuedAudioSize(audio_) == 0) {
-    SDL_PauseAudioDevice(audio_, 1);
+    const QuietStandardError quiet;
+    SDL_CloseAudioDevice(audio_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_ = 0;
     bell_ends_ms_.reset();
   } else {
     bell_ends_ms_ = Now_ms() + kBellSettle_ms;
@@ -322,9 +412,10 @@ double SdlBackend::SecondsSinceMidnight() {
 }
 
 void SdlBackend::ShowFinalScreen(const Display& display) {
+  display_ = &display;
   Present(display);
   if (!display.graphics() && isatty(STDOUT_FILENO)) {
-    const std::string text = TextScreenToAnsi(display);
+    const std::string text = TextScreenToAnsi(display, TerminalShapeOf(STDOUT_FILENO));
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   }
@@ -450,11 +541,87 @@ void SdlBackend::DropTextures() {
 void SdlBackend::ToggleFullscreen() {
   const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  FollowWindowSize();
+}
+
+void SdlBackend::FollowWindowSize() {
   present_needed_ = true;
 }
 
+void SdlBackend::NoteWindowPlace() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  PixelRect place;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  SDL_GetWindowSize(window_, &place.w, &place.h);
+  normal_place_ = place;
+}
+
+WindowSettings SdlBackend::CurrentSettings() const {
+  return {normal_place_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0};
+}
+
+void SdlBackend::TakeWindowKeys() {
+  for (const KeyInput::Kind kind : keys_.TakeWindowKeys()) {
+    switch (kind) {
+      case KeyInput::Kind::kToggleFullscreen: ToggleFullscreen(); break;
+      case KeyInput::Kind::kScreenshot: SaveScreenshot(); break;
+      case KeyInput::Kind::kCopyText: CopyText(); break;
+      case KeyInput::Kind::kPress: break;
+    }
+  }
+}
+
+void SdlBackend::SaveScreenshot() {
+  if (display_ == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string screen = screen_name_ ? screen_name_().file : "screen";
+  std::string error;
+  if (const auto path = sdl::SaveScreenshot(*display_, screen, PicturesFolder(), local, error)) {
+    last_screenshot_ = path->string();
+    Notify("saved " + ShortenedPath(*path));
+  } else {
+    std::fprintf(stderr, "quorvane: the screenshot was not saved: %s\n", error.c_str());
+    Notify("screenshot not saved: " + error);
+  }
+}
+
+void SdlBackend::CopyText() {
+  if (display_ == nullptr) return;
+  const std::string text = ScreenText(*display_);
+  if (text.empty()) {
+    Notify("no text on this screen to copy");
+  } else if (SDL_SetClipboardText(text.c_str()) == 0) {
+    Notify("text copied");
+  } else {
+    Notify(std::string("text not copied: ") + SDL_GetError());
+  }
+}
+
+void SdlBackend::Notify(std::string notice) {
+  notice_ = std::move(notice);
+  notice_ends_ms_ = Now_ms() + kNotice_ms;
+  UpdateTitle();
+}
+
 void SdlBackend::SetPausedTitle(bool paused) {
-  SDL_SetWindowTitle(window_, paused ? "The Quorvane (paused: press Pause)" : kTitle);
+  paused_ = paused;
+  UpdateTitle();
+}
+
+std::string SdlBackend::Title() const { return title_; }
+
+void SdlBackend::UpdateTitle() {
+  std::string title = kTitle;
+  const std::string words = screen_name_ ? screen_name_().words : "";
+  if (!words.empty()) title += kDash + words;
+  if (paused_) title += " (paused: press Pause)";
+  if (!notice_.empty()) title += kDash + notice_;
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 }  // namespace qv::sdl

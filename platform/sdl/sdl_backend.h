@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,14 +13,28 @@
 #include "platform/backend.h"
 #include "platform/image_io.h"
 #include "platform/key_feed.h"
+#include "platform/screen_name.h"
 #include "platform/sdl/frame_scaler.h"
+#include "platform/sdl/window_settings.h"
 
 namespace qv::sdl {
 
+// How the window starts, and what it is told of the reader it shows.
+struct WindowOptions {
+  WindowSettings kept;      // the window as it was left last time (none the first time)
+  bool fullscreen = false;  // start full screen whatever was kept (--fullscreen)
+  RgbImage icon;            // the window's icon; none when empty
+  // Names the screen shown, for the title ("The Quorvane — page 9 of 19") and screenshots.
+  std::function<ScreenName()> screen_name;
+};
+
 class SdlBackend final : public Backend {
  public:
-  // Opens the window; nullptr with `error` set when there is no display to open it on.
-  static std::unique_ptr<SdlBackend> Create(std::string& error);
+  // Opens the window: where it was left if that is still on a display, else the largest 4:3
+  // window that fits; nullptr with `error` set (in words a user knows) when there is no
+  // display to open it on.
+  static std::unique_ptr<SdlBackend> Create(const WindowOptions& options, std::string& error);
+  static std::unique_ptr<SdlBackend> Create(std::string& error) { return Create(WindowOptions{}, error); }
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -46,17 +61,30 @@ class SdlBackend final : public Backend {
   // events; returns early on a break or close so that the reader can act on it.
   void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) override;
 
-  // A short, soft tone, queued without blocking; silent where no audio device opens.
+  // A short, soft tone, queued without blocking. The sound device is opened for the tone and
+  // closed once it has played, so an idle reader keeps no audio thread; where no device opens
+  // the bell stays silent, and the sound libraries' complaints are kept off the terminal.
   void Bell() override;
 
   double SecondsSinceMidnight() override;
+
+  // The window as it is now, to keep for the next run: its place when not full screen (the
+  // last one it had), and whether it is full screen.
+  WindowSettings CurrentSettings() const;
+
+  // The text of the window's title now.
+  std::string Title() const;
+
+  // The file the last screenshot went to; empty when none was saved.
+  const std::string& last_screenshot() const { return last_screenshot_; }
 
   // How often the waits have woken so far: once for each event taken while asleep and each
   // timer that fell due (key repeat, blink, the bell's end). An idle reader wakes for neither.
   std::uint64_t wakeups() const { return wakeups_; }
 
   // Called once when the program has ended (not after a window close). Presents the display;
-  // when standard output is a terminal, writes a text screen there in colour; then keeps the
+  // when standard output is a terminal, writes a text screen there (in colour unless NO_COLOR
+  // is set, cut to the terminal's width so no row wraps); then keeps the
   // window showing it until a key is pressed or the window is closed. The key that ended the
   // reader, if still held, does not repeat into it.
   void ShowFinalScreen(const Display& display) override;
@@ -80,7 +108,18 @@ class SdlBackend final : public Backend {
   bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
   void DropTextures();
   void ToggleFullscreen();
+  // After a change of size: the window's real size decides the layout, even where no window
+  // manager sends word of it.
+  void FollowWindowSize();
+  // The window's own keys: full screen, screenshot, copy text.
+  void TakeWindowKeys();
+  void SaveScreenshot();
+  void CopyText();
+  // Shows `notice` after the screen's name in the title for a few seconds.
+  void Notify(std::string notice);
   void SetPausedTitle(bool paused);
+  void UpdateTitle();
+  void NoteWindowPlace();
   void SilenceBellWhenDone();
 
   SDL_Window* window_ = nullptr;
@@ -101,11 +140,20 @@ class SdlBackend final : public Backend {
 
   KeyFeed keys_;
   std::uint64_t wakeups_ = 0;
+  const Display* display_ = nullptr;  // what the reader shows, for screenshots and copies
+
+  std::function<ScreenName()> screen_name_;
+  std::string title_;  // as shown
+  bool paused_ = false;
+  std::string notice_;
+  std::optional<std::uint64_t> notice_ends_ms_;
+  std::string last_screenshot_;
+  std::optional<PixelRect> normal_place_;  // the window's last place when not full screen
 
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;
   int audio_rate_hz_ = 0;
-  std::optional<std::uint64_t> bell_ends_ms_;  // the device plays until then, then is paused
+  std::optional<std::uint64_t> bell_ends_ms_;  // the device plays until then, then is closed
 };
 
 }  // namespace qv::sdl

@@ -15,7 +15,7 @@ constexpr NamedSdlKey kNamedKeys[] = {
     {SDLK_F6, KeyName::kF6},           {SDLK_F7, KeyName::kF7},               {SDLK_F8, KeyName::kF8},
     {SDLK_F9, KeyName::kF9},           {SDLK_F10, KeyName::kF10},             {SDLK_F11, KeyName::kF11},
     {SDLK_F12, KeyName::kF12},         {SDLK_PAUSE, KeyName::kPause},         {SDLK_SCROLLLOCK, KeyName::kScrollLock},
-    {SDLK_CANCEL, KeyName::kCancel},
+    {SDLK_CANCEL, KeyName::kCancel},   {SDLK_PRINTSCREEN, KeyName::kPrintScreen},
     // Modifiers alone type nothing.
     {SDLK_LSHIFT, KeyName::kIgnored},  {SDLK_RSHIFT, KeyName::kIgnored},      {SDLK_LCTRL, KeyName::kIgnored},
     {SDLK_RCTRL, KeyName::kIgnored},   {SDLK_LALT, KeyName::kIgnored},        {SDLK_RALT, KeyName::kIgnored},

@@ -4,24 +4,23 @@
 #include <vector>
 
 #include "platform/screen_text.h"
+#include "shell/current_screen.h"
 #include "shell/key_prompt.h"
 #include "shell/reader_state.h"
 
 namespace qv::web {
 namespace {
 
-// Where the status line prints the page number: the index shows one (0), the help none.
-constexpr std::size_t kPageNumberCell = 22 * kTextColumns + 76;
-
-std::string_view ScreenKind(const Display& display) {
-  switch (display.screen) {
-    case Screen::kVga480: return "title";
-    case Screen::kText: return State().quitRequested == 1 ? "closing" : "";
-    case Screen::kEga350: break;
+std::string_view ScreenKindName() {
+  switch (CurrentScreenKind()) {
+    case ScreenKind::kTitle: return "title";
+    case ScreenKind::kHelp: return "help";
+    case ScreenKind::kIndex: return "index";
+    case ScreenKind::kPage: return "page";
+    case ScreenKind::kClosing: return "closing";
+    case ScreenKind::kNone: break;
   }
-  if (State().currentPage >= 1 && State().currentPage <= kPageCount) return "page";
-  const std::uint8_t number = display.printed[kPageNumberCell];
-  return number >= '0' && number <= '9' ? "index" : "help";
+  return "";
 }
 
 std::string Heading(std::string_view screen) {
@@ -48,11 +47,15 @@ std::string_view KeysName(KeyPrompt prompt) {
   return "reading";
 }
 
-// The text regions a person reads apart, in reading order.
+// The text regions a person reads apart, in reading order, each as lines joined by line ends.
 std::vector<std::string> TextRegions(const Display& display) {
-  std::string text = ScreenText(display);
-  if (text.empty()) return {};
-  return {text};
+  std::vector<std::string> regions;
+  for (const TextRegion& region : ScreenTextRegions(display)) {
+    std::string text;
+    for (const std::string& line : region.lines) text += (text.empty() ? "" : "\n") + line;
+    regions.push_back(std::move(text));
+  }
+  return regions;
 }
 
 void AppendJsonString(std::string& json, std::string_view text) {
@@ -78,7 +81,7 @@ void AppendJsonString(std::string& json, std::string_view text) {
 }  // namespace
 
 std::string ScreenDescriptionJson(const Display& display) {
-  const std::string_view screen = ScreenKind(display);
+  const std::string_view screen = ScreenKindName();
   std::string json = "{\"screen\":";
   AppendJsonString(json, screen);
   json += ",\"page\":" + std::to_string(State().currentPage);

@@ -99,7 +99,7 @@ void WebBackend::TakeEvents(Keyboard& keyboard) {
     }
   }
   keys_.EndOfEvents(keyboard, Now_ms());
-  keys_.TakeFullscreenToggle();  // the page's own (page_fullscreen.js), before the reader sees the keys
+  keys_.TakeWindowKeys();  // full screen is the page's own (page_fullscreen.js); no screenshots or copies here
 }
 
 void WebBackend::Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done) {

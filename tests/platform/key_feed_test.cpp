@@ -85,15 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"batched Ctrl+A", {Down(0, kAKey, kCtrl, 'a'), Up(0, kAKey), End(0), End(5000)}, "\x01", false},
         FeedCase{"held Ctrl+A", {Down(0, kAKey, kCtrl, 'a'), End(0), End(500)}, "\x01\x01", true}));
 
-TEST(KeyFeed, FullScreenKeysAreTheWindowsOwn) {
+TEST(KeyFeed, FullScreenScreenshotAndCopyKeysAreTheWindowsOwnInTheirOrder) {
   Keyboard keyboard;
   KeyFeed feed;
   feed.KeyDown({.name = KeyName::kF11, .key = 68}, keyboard, 0);
   feed.KeyUp(68, keyboard, 0);
-  feed.EndOfEvents(keyboard, 0);
+  feed.KeyDown({.name = KeyName::kCharacter, .letter = 'c', .key = 6, .modifiers = kCtrl | kShift}, keyboard, 0);
+  feed.KeyUp(6, keyboard, 0);
+  feed.KeyDown({.name = KeyName::kF12, .key = 69}, keyboard, 0);  // held: no repeat, no key
+  feed.EndOfEvents(keyboard, 5000);
   EXPECT_FALSE(keyboard.HasKey());
-  EXPECT_TRUE(feed.TakeFullscreenToggle());
-  EXPECT_FALSE(feed.TakeFullscreenToggle());
+  using Kind = KeyInput::Kind;
+  EXPECT_EQ(feed.TakeWindowKeys(), (std::vector<Kind>{Kind::kToggleFullscreen, Kind::kCopyText, Kind::kScreenshot}));
+  EXPECT_TRUE(feed.TakeWindowKeys().empty());
 }
 
 TEST(Typematic, RepeatsTheLastKeyWhileHeld) {

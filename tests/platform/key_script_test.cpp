@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"{Esc}{Enter}{Backspace}{Tab}{Space}", Chars("\x1B\r\b\t ")},
         ScriptCase{"{Up}{Down}{Left}{Right}", {Scan(72), Scan(80), Scan(75), Scan(77)}},
         ScriptCase{"{Home}{End}{PgUp}{PgDn}{Ins}{Del}", {Scan(71), Scan(79), Scan(73), Scan(81), Scan(82), Scan(83)}},
-        ScriptCase{"{F1}{F5}{F10}{F12}", {Scan(59), Scan(63), Scan(68), Scan(134)}},
+        ScriptCase{"{F1}{F5}{F10}{Shift+F12}", {Scan(59), Scan(63), Scan(68), Scan(136)}},
         ScriptCase{"{Alt+Q}{Alt+P}{Alt+A}{Alt+L}{Alt+Z}{Alt+M}", {Scan(16), Scan(25), Scan(30), Scan(38), Scan(44), Scan(50)}},
         // Modifiers, through the same translation as the window's and the browser's keys.
         ScriptCase{"{Shift+Tab}{Ctrl+Left}{Ctrl+PgDn}{Alt+1}{Alt+0}", {Scan(15), Scan(115), Scan(118), Scan(120), Scan(129)}},
@@ -53,8 +53,8 @@ TEST(KeyScript, RefusesBadScriptsWithAReason) {
   for (const char* bad : {"{", "a{Esc", "{esc}", "{ESC}", "{}", "{F0}", "{F13}", "{F01}", "{Alt+a}", "{Alt+}", "{A}",
                           "{Shift}", "{Alt+Alt+D}", "{Shift+Break}", "{#}", "{#256}", "{#-1}", "{#6x}", "\xFF",
                           "\xE2\x82\xAC" /* euro */,
-                          // The window's own full-screen keys type nothing for the reader.
-                          "{F11}", "{Alt+Enter}", "{Ctrl+1}"}) {
+                          // The window's own keys (full screen, screenshot, copy) type nothing for the reader.
+                          "{F11}", "{Alt+Enter}", "{F12}", "{Ctrl+Shift+C}", "{Ctrl+Ins}", "{Ctrl+1}"}) {
     std::string error;
     EXPECT_EQ(ParseKeyScript(bad, error), std::nullopt) << bad;
     EXPECT_FALSE(error.empty()) << bad;

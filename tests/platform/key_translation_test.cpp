@@ -15,13 +15,17 @@ std::string Scan(int code) { return std::string{'\0', static_cast<char>(code)}; 
 const std::string kBreak = "<break>";
 const std::string kPause = "<pause>";
 const std::string kFullscreen = "<fullscreen>";
+const std::string kScreenshot = "<screenshot>";
+const std::string kCopyText = "<copy>";
 
 // What the inputs type, with the keys outside the buffer named.
 std::string Typed(const std::vector<KeyInput>& inputs) {
   std::string typed;
   for (const KeyInput& input : inputs) {
-    if (input.kind == KeyInput::Kind::kToggleFullscreen) {
-      typed += kFullscreen;
+    if (input.kind != KeyInput::Kind::kPress) {
+      typed += input.kind == KeyInput::Kind::kToggleFullscreen ? kFullscreen
+               : input.kind == KeyInput::Kind::kScreenshot     ? kScreenshot
+                                                                : kCopyText;
       continue;
     }
     switch (input.press.kind) {
@@ -129,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
         SameKey{"F1", SDLK_F1, kNone, KMOD_NONE, nullptr, "F1", "F1", 0, Scan(59)},
         SameKey{"F5", SDLK_F5, kNone, KMOD_NONE, nullptr, "F5", "F5", 0, Scan(63)},
         SameKey{"F10", SDLK_F10, kNone, KMOD_NONE, nullptr, "F10", "F10", 0, Scan(68)},
-        SameKey{"F12", SDLK_F12, kNone, KMOD_NONE, nullptr, "F12", "F12", 0, Scan(134)},
         SameKey{"Shift+F1", SDLK_F1, kNone, KMOD_LSHIFT, nullptr, "F1", "F1", kShift, Scan(84)},
         SameKey{"Ctrl+F1", SDLK_F1, kNone, KMOD_LCTRL, nullptr, "F1", "F1", kCtrl, Scan(94)},
         SameKey{"Alt+F1", SDLK_F1, kNone, KMOD_LALT, nullptr, "F1", "F1", kAlt, Scan(104)},
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameKey{"Russian Alt on the A key", 0x444, SDL_SCANCODE_A, KMOD_LALT, "\xD1\x84", "\xD1\x84", "KeyA", kAlt, Scan(30)},
         SameKey{"Alt+1", SDLK_1, SDL_SCANCODE_1, KMOD_LALT, nullptr, "1", "Digit1", kAlt, Scan(120)},
         SameKey{"Ctrl+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, nullptr, "a", "KeyA", kCtrl, "\x01"},
-        SameKey{"Ctrl+Shift+C", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL | KMOD_LSHIFT, nullptr, "C", "KeyC", kCtrl | kShift, "\x03"},
+        SameKey{"Ctrl+Shift+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL | KMOD_LSHIFT, nullptr, "A", "KeyA", kCtrl | kShift, "\x01"},
         // Keys outside the buffer.
         SameKey{"Ctrl+Pause", SDLK_PAUSE, kNone, KMOD_LCTRL, nullptr, "Pause", "Pause", kCtrl, kBreak},
         SameKey{"Ctrl+ScrollLock", SDLK_SCROLLLOCK, kNone, KMOD_RCTRL, nullptr, "ScrollLock", "ScrollLock", kCtrl, kBreak},
@@ -155,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         SameKey{"ScrollLock", SDLK_SCROLLLOCK, kNone, KMOD_NONE, nullptr, "ScrollLock", "ScrollLock", 0, ""},
         SameKey{"F11", SDLK_F11, kNone, KMOD_NONE, nullptr, "F11", "F11", 0, kFullscreen},
         SameKey{"Alt+Enter", SDLK_RETURN, kNone, KMOD_LALT, nullptr, "Enter", "Enter", kAlt, kFullscreen},
-        SameKey{"Shift alone", SDLK_LSHIFT, kNone, KMOD_LSHIFT, nullptr, "Shift", "ShiftLeft", kShift, ""},
+        SameKey{"F12", SDLK_F12, kNone, KMOD_NONE, nullptr, "F12", "F12", 0, kScreenshot},
+        SameKey{"Print Screen", SDLK_PRINTSCREEN, kNone, KMOD_NONE, nullptr, "PrintScreen", "PrintScreen", 0, kScreenshot},
+        SameKey{"Ctrl+Shift+C", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL | KMOD_LSHIFT, nullptr, "C", "KeyC", kCtrl | kShift, kCopyText},
+        SameKey{"Ctrl+Insert", SDLK_INSERT, kNone, KMOD_RCTRL, nullptr, "Insert", "Insert", kCtrl, kCopyText},
+        SameKey{"Ctrl+Alt+Insert", SDLK_INSERT, kNone, KMOD_LCTRL | KMOD_LALT, nullptr, "Insert", "Insert", kCtrl | kAlt, Scan(146)},        SameKey{"Shift alone", SDLK_LSHIFT, kNone, KMOD_LSHIFT, nullptr, "Shift", "ShiftLeft", kShift, ""},
         SameKey{"a dead key", SDLK_UNKNOWN, SDL_SCANCODE_APOSTROPHE, KMOD_NONE, nullptr, "Dead", "Quote", 0, ""}));
 
 TEST(KeyTranslation, SystemRepeatsAndTheirTextAreDropped) {

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "one again          two again"},
                  "one one one\none one\n\none again\n\ntwo two\ntwo two\n\ntwo again"},
         TextCase{"TwoEmptyRowsPartARegion", {"above", "", "", "below"}, "above\n\nbelow"},
+        TextCase{"ARowOfLinesOrShadingPartsARegion", {"above", "\xC4\xC4\xC4\xC4\xC4", "below", "\xB2\xB2\xB2\xB2\xB2", "last"},
+                 "above\n\nbelow\n\nlast"},
         // Frames, blocks and shaded areas are not words; the Enter key drawn with lines is.
         TextCase{"BoxesAndShadingLeftOut",
                  {"\xC9\xCD\xCD\xCD\xCD\xBB", "\xBA" "in" "\xBA", "\xC8\xCD\xCD\xCD\xCD\xBC",
@@ -59,15 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"WordPrintedDownwards", {"O", "N", "", "I", "T"}, "ON IT"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
-TEST(ScreenText, TextIsNeverReadAcrossABandEdge) {
-  Display display = PrintedScreen({"header", "body", "status"});
-  EXPECT_EQ(ScreenText(display), "header\nbody\nstatus");
-  display.band_starts[1] = true;
-  display.band_starts[2] = true;
-  EXPECT_EQ(ScreenText(display), "header\n\nbody\n\nstatus");
+TEST(ScreenText, OneBlankRowIsBridgedAndKeptAsAnEmptyLine) {
+  const auto regions = ScreenTextRegions(PrintedScreen({"above", "", "below"}));
+  ASSERT_EQ(regions.size(), 1u);
+  EXPECT_EQ(regions[0].lines, (std::vector<std::string>{"above", "", "below"}));
+}
+
+TEST(ScreenText, ThePageFramesRowsAreLeftOutAndNeverReadAcross) {
+  Display display = PrintedScreen({"header", "body", "more", "status", "after"});
+  EXPECT_EQ(ScreenText(display), "header\nbody\nmore\nstatus\nafter");
+  display.frame_rows[0] = true;
+  display.frame_rows[3] = true;
+  EXPECT_EQ(ScreenText(display), "body\nmore\n\nafter");
   const auto regions = ScreenTextRegions(display);
-  ASSERT_EQ(regions.size(), 3u);
-  EXPECT_EQ(regions[1], (TextRegion{2, 2, 1, 4, {"body"}}));
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(regions[0], (TextRegion{2, 3, 1, 4, {"body", "more"}}));
 }
 
 TEST(ScreenText, TextScreenReadsItsCells) {
@@ -107,10 +115,9 @@ class IssueScreenText : public testing::Test {
   std::filesystem::path previous_;
 };
 
-TEST_F(IssueScreenText, ArticlePageReadsTheStoryThenThePanelThenTheStatusLine) {
+TEST_F(IssueScreenText, ArticlePageReadsTheStoryThenThePanelWithoutTheFrame) {
   const auto regions = RegionsAfter("xyD+");  // page 9: the story's file S2
-  ASSERT_GE(regions.size(), 6u);
-  EXPECT_EQ(regions[0].lines, std::vector<std::string>{"The Quorvane"});
+  ASSERT_GE(regions.size(), 3u);
   // The story region holds the file's lines as printed.
   std::ifstream file("S2", std::ios::binary);
   std::vector<std::string> story;
@@ -120,11 +127,11 @@ TEST_F(IssueScreenText, ArticlePageReadsTheStoryThenThePanelThenTheStatusLine) {
     story.push_back(Cp437ToUtf8(line));
   }
   while (!story.empty() && story.back().empty()) story.pop_back();
-  const auto story_region = std::find_if(regions.begin(), regions.end(),
-                                         [](const TextRegion& r) { return r.top_row == 4 && r.left_column == 1; });
-  ASSERT_NE(story_region, regions.end());
+  const auto story_region = regions.begin();
+  EXPECT_EQ(story_region->top_row, 4);
+  EXPECT_EQ(story_region->left_column, 1);
   EXPECT_EQ(story_region->lines, story);
-  // After the story: the advertisement panel (right half), "more...", then the status line.
+  // After the story: the advertisement panel (right half), then "more..." last.
   const auto after = story_region + 1;
   ASSERT_NE(after, regions.end());
   EXPECT_GE(after->left_column, 41);
@@ -132,7 +139,7 @@ TEST_F(IssueScreenText, ArticlePageReadsTheStoryThenThePanelThenTheStatusLine) {
                                  [](const TextRegion& r) { return r.lines == std::vector<std::string>{"more..."}; });
   ASSERT_NE(more, regions.end());
   EXPECT_EQ(more->top_row, 21);
-  EXPECT_EQ(regions.back().top_row, 23);
+  EXPECT_EQ(more + 1, regions.end());
 }
 
 TEST_F(IssueScreenText, CrosswordReadsItsTitleAcrossAndLeavesTheBoardLinesOut) {
@@ -143,6 +150,12 @@ TEST_F(IssueScreenText, CrosswordReadsItsTitleAcrossAndLeavesTheBoardLinesOut) {
   EXPECT_NE(text.find("Type In Your Answer, Then \u00bb <\u2500\u2518 \u00ab"), std::string::npos) << text;
   EXPECT_NE(text.find("Across\n"), std::string::npos) << text;
   EXPECT_LT(text.find("ON SCREEN CROSSWORD"), text.find("Type In Your Answer")) << text;
+  // The clue and the answer line stand apart, in that order: the clue box's lines part them.
+  const auto region_of = [&regions](const std::string& words) {
+    return std::find_if(regions.begin(), regions.end(), [&](const TextRegion& r) { return Joined(r).find(words) != std::string::npos; });
+  };
+  ASSERT_NE(region_of("Toward the rear"), regions.end());
+  EXPECT_LT(region_of("Toward the rear"), region_of("Your Answer (3 letters):"));
   // The board's and the clue box's lines: no box drawing but the Enter key's.
   for (const char* line : {"\u2502", "\u250C", "\u253C", "\u2551", "\u2550", "\u2554", "\u2593"}) {
     EXPECT_EQ(text.find(line), std::string::npos) << line << " in\n" << text;

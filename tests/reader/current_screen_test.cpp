@@ -1,4 +1,4 @@
-#include "desktop/current_screen.h"
+#include "shell/current_screen.h"
 
 #include <gtest/gtest.h>
 
