@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/cp437.h"
 
@@ -55,7 +56,7 @@ Grid ReadGrid(const Display& display) {
       }
       grid.text[static_cast<std::size_t>(row) * kTextColumns + column] = text;
     }
-    // "<─┘" is the Enter key drawn with line characters: it is a word, not a frame.
+    // "<─┘" is the Enter key drawn with line characters: a word, not a frame (see KeyWords).
     for (int column = 0; column + 2 < kTextColumns; ++column) {
       if (grid.Code(row, column) == '<' && grid.Code(row, column + 1) == kHorizontalLine &&
           grid.Code(row, column + 2) == kUpLeftCorner) {
@@ -172,6 +173,16 @@ void OrderBlocks(std::vector<const Block*> blocks, std::vector<const Block*>& or
   ordered.insert(ordered.end(), blocks.begin(), blocks.end());
 }
 
+// The Enter key drawn as "<─┘" said in words, so that no line drawing is left in the text.
+void KeyWords(std::string& line) {
+  constexpr std::string_view kEnterKey = "<\xC4\xD9";
+  for (std::size_t at = line.find(kEnterKey); at != std::string::npos; at = line.find(kEnterKey, at)) {
+    const std::string words = at > 0 && line[at - 1] != ' ' ? " Enter" : "Enter";
+    line.replace(at, kEnterKey.size(), words);
+    at += words.size();
+  }
+}
+
 std::vector<std::string> BlockLines(const Grid& grid, const Block& block) {
   std::vector<std::string> lines(static_cast<std::size_t>(block.bottom - block.top + 1),
                                  std::string(static_cast<std::size_t>(block.right - block.left + 1), ' '));
@@ -183,6 +194,7 @@ std::vector<std::string> BlockLines(const Grid& grid, const Block& block) {
   }
   std::size_t indent = std::string::npos;
   for (std::string& line : lines) {
+    KeyWords(line);
     line.erase(line.find_last_not_of(' ') + 1);
     if (!line.empty()) indent = std::min(indent, line.find_first_not_of(' '));
   }

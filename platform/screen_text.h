@@ -25,7 +25,8 @@ struct TextRegion {
 };
 
 // Frame lines, box drawing, solid blocks and shaded areas carry no words and are left out
-// (a lone shade cell stays: it marks something, such as a hidden number), and so are the rows
+// (a lone shade cell stays: it marks something, such as a hidden number; the Enter key drawn
+// with lines, "<─┘", is written "Enter"), and so are the rows
 // of the page frame (Display::frame_rows). Text in a row that has a gap of four or more blank
 // cells splits there; rows join a region where they overlap it, across at most one blank row
 // (a row of lines or shading parts them).

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BoxesAndShadingLeftOut",
                  {"\xC9\xCD\xCD\xCD\xCD\xBB", "\xBA" "in" "\xBA", "\xC8\xCD\xCD\xCD\xCD\xBC",
                   "\xB0\xB0\xB0 ad \xB0\xB0\xB0", "Then \xAF <\xC4\xD9 \xAE", "\xDF\xDF\xDF"},
-                 "in\n\n    ad\nThen \u00bb <\u2500\u2518 \u00ab"},
+                 "in\n\n    ad\nThen \u00bb Enter \u00ab"},
         TextCase{"LoneShadeCellIsASign", {"5 \xBA \xB0 \xBA 8"}, "5   \u2591   8"},
         TextCase{"WordPrintedDownwards", {"O", "N", "", "I", "T"}, "ON IT"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
@@ -147,7 +147,8 @@ TEST_F(IssueScreenText, CrosswordReadsItsTitleAcrossAndLeavesTheBoardLinesOut) {
   std::string text;
   for (const TextRegion& region : regions) text += Joined(region) + "\n";
   EXPECT_NE(text.find("ON SCREEN CROSSWORD\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Type In Your Answer, Then \u00bb <\u2500\u2518 \u00ab"), std::string::npos) << text;
+  EXPECT_NE(text.find("Type In Your Answer, Then \u00bb Enter \u00ab"), std::string::npos) << text;
+  EXPECT_NE(text.find("Re-Type It Enter"), std::string::npos) << text;
   EXPECT_NE(text.find("Across\n"), std::string::npos) << text;
   EXPECT_LT(text.find("ON SCREEN CROSSWORD"), text.find("Type In Your Answer")) << text;
   // The clue and the answer line stand apart, in that order: the clue box's lines part them.
@@ -156,8 +157,8 @@ TEST_F(IssueScreenText, CrosswordReadsItsTitleAcrossAndLeavesTheBoardLinesOut) {
   };
   ASSERT_NE(region_of("Toward the rear"), regions.end());
   EXPECT_LT(region_of("Toward the rear"), region_of("Your Answer (3 letters):"));
-  // The board's and the clue box's lines: no box drawing but the Enter key's.
-  for (const char* line : {"\u2502", "\u250C", "\u253C", "\u2551", "\u2550", "\u2554", "\u2593"}) {
+  // The board's and the clue box's lines, the Enter key's drawing: no box drawing at all.
+  for (const char* line : {"\u2500", "\u2518", "\u2502", "\u250C", "\u253C", "\u2551", "\u2550", "\u2554", "\u2593"}) {
     EXPECT_EQ(text.find(line), std::string::npos) << line << " in\n" << text;
   }
 }
