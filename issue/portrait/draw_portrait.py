@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the editor's portrait for the issue of January 9, 1995 as a greyscale PNG.
 
-Head and shoulders of a fictional editor in a 1995 studio portrait: short dark hair with a
-side parting, large square glasses, a moustache, white shirt collar, a striped tie and a dark
-jacket, lit from the left. Everything is built here from simple shapes; no outside picture is
+Head and shoulders of the magazine's fictional editor, Nell, in a 1995 studio portrait: a dark
+chin-length bob with a fringe, large round glasses, pearl earrings, a string of beads, a white
+blouse and a dark blazer with padded shoulders and a brooch, lit from the left. Everything is built here from simple shapes; no outside picture is
 used. Only the Python standard library is needed.
 
 Usage: draw_portrait.py output.png
@@ -51,13 +51,6 @@ def rounded_box(x0, y0, x1, y1, radius):
     return inside
 
 
-def frame(x0, y0, x1, y1, radius, thickness):
-    outer = rounded_box(x0, y0, x1, y1, radius)
-    inner = rounded_box(x0 + thickness, y0 + thickness, x1 - thickness, y1 - thickness,
-                        max(radius - thickness, 1))
-    return lambda x, y: outer(x, y) and not inner(x, y)
-
-
 def thick_line(x0, y0, x1, y1, width):
     dx, dy = x1 - x0, y1 - y0
     length2 = dx * dx + dy * dy
@@ -67,6 +60,12 @@ def thick_line(x0, y0, x1, y1, width):
         px, py = x0 + t * dx, y0 + t * dy
         return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
     return inside
+
+
+def polyline(points, width):
+    segments = [thick_line(x0, y0, x1, y1, width)
+                for (x0, y0), (x1, y1) in zip(points, points[1:])]
+    return lambda x, y: any(segment(x, y) for segment in segments)
 
 
 def arc(cx, cy, r, start_deg, end_deg, width):
@@ -84,82 +83,95 @@ def lit(base, x, y, cx, spread):
     return max(0.0, min(1.0, base - max(0.0, (x - cx) / spread) * 0.22 + max(0.0, (cx - x) / spread) * 0.05))
 
 
-HEAD_CX, HEAD_CY = 114, 92
+HEAD_CX, HEAD_CY = 114, 96
+
+
+def hair_outline(x, y):
+    """A chin-length bob: full over the crown, falling straight past the cheeks and curling
+    under at the jaw."""
+    if y < HEAD_CY - 8:
+        return ellipse(HEAD_CX, HEAD_CY - 8, 58, 72)(x, y)
+    half = 58 - 0.0045 * (y - HEAD_CY + 8) ** 2
+    return abs(x - HEAD_CX) <= half and y <= HEAD_CY + 74 - 0.012 * (x - HEAD_CX) ** 2
+
+
+def fringe(x, y):
+    """Bangs brushed to the right, with a wavy edge above the brows."""
+    edge = HEAD_CY - 30 + 4 * math.sin((x - HEAD_CX) / 7.0) + 0.08 * (x - HEAD_CX)
+    return hair_outline(x, y) and y < edge
+
 
 # Layers from back to front: (shape, tone); tone is a value 0 (dark) .. 1 (light) or a function.
 LAYERS = [
-    # Studio backdrop: light at the top left, darker toward the bottom right.
+    # Studio backdrop.
     (lambda x, y: True, 1.0),
-    # Jacket and shoulders.
-    (polygon([(0, 560), (0, 250), (22, 212), (70, 186), (100, 178), (128, 178), (158, 186),
-              (206, 212), (228, 250), (228, 560)]), lambda x, y: 0.08 + 0.06 * (1 - x / 228)),
-    # Jacket buttons below the lapels.
-    (ellipse(114, 340, 4, 4), 0.6),
-    (ellipse(114, 380, 4, 4), 0.6),
-    (ellipse(114, 420, 4, 4), 0.6),
+    # Hair behind the head and neck.
+    (hair_outline, 0.05),
+    # Blazer with the square, padded shoulders of the day.
+    (polygon([(0, 560), (0, 232), (8, 206), (40, 192), (84, 186), (144, 186), (188, 192),
+              (220, 206), (228, 232), (228, 560)]), lambda x, y: 0.14 + 0.08 * (1 - x / 228)),
     # Neck, shaded under the chin.
-    (rounded_box(92, 140, 136, 196, 8), lambda x, y: 0.62 if y < 158 else 0.78),
-    # Shirt: the white V between the lapels, and the collar points.
-    (polygon([(84, 186), (114, 176), (144, 186), (130, 290), (114, 306), (98, 290)]), 1.0),
-    (polygon([(90, 170), (114, 196), (100, 214), (80, 188)]), 1.0),
-    (polygon([(138, 170), (114, 196), (128, 214), (148, 188)]), 1.0),
-    (thick_line(90, 170, 114, 196, 2.2), 0.15),
-    (thick_line(138, 170, 114, 196, 2.2), 0.15),
-    (thick_line(80, 188, 100, 214, 2.2), 0.15),
-    (thick_line(148, 188, 128, 214, 2.2), 0.15),
-    # Tie: knot and blade, with light diagonal stripes.
-    (polygon([(106, 196), (122, 196), (120, 210), (108, 210)]), 0.12),
-    (polygon([(108, 210), (120, 210), (128, 300), (114, 318), (100, 300)]), 0.12),
-    (lambda x, y: 210 < y < 316 and abs(x - 114) < 14 and ((x + y) % 14) < 3.0
-        and polygon([(108, 210), (120, 210), (128, 300), (114, 318), (100, 300)])(x, y), 0.8),
-    # Lapels: lighter edges on the dark jacket.
-    (thick_line(84, 186, 98, 290, 3), 0.55),
-    (thick_line(144, 186, 130, 290, 3), 0.55),
-    (thick_line(98, 290, 114, 306, 3), 0.55),
-    (thick_line(130, 290, 114, 306, 3), 0.55),
-    (thick_line(40, 204, 84, 186, 2.5), 0.5),
-    (thick_line(188, 204, 144, 186, 2.5), 0.5),
-    # Breast-pocket pen, a newsroom habit.
-    (rounded_box(166, 232, 170, 262, 2), 0.95),
-    # Ears.
-    (ellipse(HEAD_CX - 47, HEAD_CY + 4, 9, 16), 0.72),
-    (ellipse(HEAD_CX + 47, HEAD_CY + 4, 9, 16), 0.55),
-    # Face, lit from the left.
-    (ellipse(HEAD_CX, HEAD_CY, 46, 58), lambda x, y: lit(0.97, x, y, HEAD_CX - 8, 40)),
-    # Hair: full on top, a hairline that dips to short sideburns, a side parting on the left
-    # and a fringe swept to the right.
-    (lambda x, y: ellipse(HEAD_CX, HEAD_CY - 10, 51, 60)(x, y)
-        and y < HEAD_CY - 44 + 0.016 * (x - HEAD_CX) ** 2 + (8 if x < HEAD_CX - 12 else 0), 0.1),
-    (lambda x, y: ellipse(HEAD_CX + 12, HEAD_CY - 44, 30, 9)(x, y) and y < HEAD_CY - 40, 0.1),
-    (lambda x, y: ellipse(HEAD_CX, HEAD_CY - 10, 51, 60)(x, y)
-        and thick_line(HEAD_CX - 20, HEAD_CY - 66, HEAD_CX - 14, HEAD_CY - 46, 2.0)(x, y), 0.65),
-    (lambda x, y: ellipse(HEAD_CX, HEAD_CY - 10, 51, 60)(x, y)
-        and (arc(HEAD_CX + 30, HEAD_CY - 70, 30, 95, 150, 1.6)(x, y)
-             or arc(HEAD_CX + 30, HEAD_CY - 62, 34, 100, 150, 1.6)(x, y)), 0.45),
-    # Eyebrows.
-    (thick_line(HEAD_CX - 34, HEAD_CY - 18, HEAD_CX - 10, HEAD_CY - 21, 4.5), 0.1),
-    (thick_line(HEAD_CX + 10, HEAD_CY - 21, HEAD_CX + 34, HEAD_CY - 18, 4.5), 0.1),
-    # Eyes behind the lenses.
-    (ellipse(HEAD_CX - 20, HEAD_CY - 5, 7, 4), 1.0),
-    (ellipse(HEAD_CX + 20, HEAD_CY - 5, 7, 4), 1.0),
-    (ellipse(HEAD_CX - 19, HEAD_CY - 5, 3.2, 3.6), 0.05),
-    (ellipse(HEAD_CX + 21, HEAD_CY - 5, 3.2, 3.6), 0.05),
-    # Big square glasses of the day, with the bridge and the arms to the ears.
-    (frame(HEAD_CX - 41, HEAD_CY - 17, HEAD_CX - 5, HEAD_CY + 9, 6, 3.2), 0.05),
-    (frame(HEAD_CX + 5, HEAD_CY - 17, HEAD_CX + 41, HEAD_CY + 9, 6, 3.2), 0.05),
-    (thick_line(HEAD_CX - 6, HEAD_CY - 9, HEAD_CX + 6, HEAD_CY - 9, 3), 0.05),
-    (thick_line(HEAD_CX - 41, HEAD_CY - 10, HEAD_CX - 48, HEAD_CY - 6, 2.5), 0.05),
-    (thick_line(HEAD_CX + 41, HEAD_CY - 10, HEAD_CX + 48, HEAD_CY - 6, 2.5), 0.05),
+    (rounded_box(99, 140, 129, 200, 12), lambda x, y: min(0.85, 0.5 + max(0.0, y - 150) * 0.012)),
+    # Blouse: a soft open collar between the lapels.
+    (polygon([(88, 188), (114, 214), (140, 188), (134, 300), (114, 316), (94, 300)]), 1.0),
+    (polygon([(84, 184), (100, 182), (114, 214), (96, 226), (76, 198)]), 1.0),
+    (polygon([(144, 184), (128, 182), (114, 214), (132, 226), (152, 198)]), 1.0),
+    (polyline([(84, 184), (76, 198), (96, 226), (114, 214)], 2.0), 0.2),
+    (polyline([(144, 184), (152, 198), (132, 226), (114, 214)], 2.0), 0.2),
+    # A string of beads at the throat.
+    *[(ellipse(114 + 15 * math.sin(a), 196 + 10 * math.cos(a), 2.6, 2.6), 0.05)
+      for a in [math.radians(d) for d in range(-80, 81, 20)]],
+    # Lapels: lighter edges on the dark blazer, and a brooch on the left lapel.
+    (polyline([(88, 188), (94, 300), (114, 316), (134, 300), (140, 188)], 3), 0.55),
+    (thick_line(30, 200, 84, 186, 2.5), 0.5),
+    (thick_line(198, 200, 144, 186, 2.5), 0.5),
+    (ellipse(164, 236, 7, 7), 0.9),
+    (ring(164, 236, 7, 7, 2.2), 0.35),
+    # Blazer buttons.
+    (ellipse(114, 352, 4, 4), 0.6),
+    (ellipse(114, 396, 4, 4), 0.6),
+    # Face, lit from the left, a little narrower toward the chin.
+    (lambda x, y: ellipse(HEAD_CX, HEAD_CY, 41, 54)(x, y)
+        and abs(x - HEAD_CX) <= 41 - max(0.0, y - HEAD_CY - 20) * 0.35,
+     lambda x, y: lit(0.98, x, y, HEAD_CX - 8, 40)),
+    # Hair falling over the sides of the face, and the fringe.
+    (lambda x, y: hair_outline(x, y) and y > HEAD_CY - 36
+        and abs(x - HEAD_CX) > 38 - 0.02 * max(0.0, y - HEAD_CY) ** 1.5, 0.05),
+    (fringe, 0.05),
+    # Light on the hair from the left: a few strands.
+    (lambda x, y: hair_outline(x, y)
+        and (arc(HEAD_CX + 30, HEAD_CY + 10, 82, 196, 222, 1.6)(x, y)
+             or arc(HEAD_CX + 34, HEAD_CY + 18, 74, 204, 228, 1.4)(x, y)), 0.5),
+    # Pearl earrings below the hair line.
+    (ellipse(HEAD_CX - 44, HEAD_CY + 22, 4, 4.5), 0.95),
+    (ellipse(HEAD_CX + 44, HEAD_CY + 22, 4, 4.5), 0.8),
+    # Eyebrows: thin and arched.
+    (arc(HEAD_CX - 20, HEAD_CY - 4, 17, 215, 320, 2.6), 0.15),
+    (arc(HEAD_CX + 20, HEAD_CY - 4, 17, 220, 325, 2.6), 0.15),
+    # Eyes, with lashes above.
+    (ellipse(HEAD_CX - 19, HEAD_CY - 2, 8, 4.2), 1.0),
+    (ellipse(HEAD_CX + 19, HEAD_CY - 2, 8, 4.2), 1.0),
+    (ellipse(HEAD_CX - 18, HEAD_CY - 2, 3.4, 3.8), 0.05),
+    (ellipse(HEAD_CX + 20, HEAD_CY - 2, 3.4, 3.8), 0.05),
+    (arc(HEAD_CX - 19, HEAD_CY + 3, 9.5, 212, 330, 2.0), 0.05),
+    (arc(HEAD_CX + 19, HEAD_CY + 3, 9.5, 210, 328, 2.0), 0.05),
+    # Large round glasses of the day, with the bridge and the arms to the ears.
+    (ring(HEAD_CX - 20, HEAD_CY + 1, 17, 15, 2.4), 0.1),
+    (ring(HEAD_CX + 20, HEAD_CY + 1, 17, 15, 2.4), 0.1),
+    (arc(HEAD_CX, HEAD_CY + 4, 6, 200, 340, 2.4), 0.1),
+    (thick_line(HEAD_CX - 37, HEAD_CY - 2, HEAD_CX - 42, HEAD_CY, 2.2), 0.1),
+    (thick_line(HEAD_CX + 37, HEAD_CY - 2, HEAD_CX + 42, HEAD_CY, 2.2), 0.1),
     # Glint on the left lens.
-    (thick_line(HEAD_CX - 34, HEAD_CY - 11, HEAD_CX - 29, HEAD_CY - 14, 1.8), 1.0),
-    # Nose: a shaded side and the nostrils.
-    (thick_line(HEAD_CX + 4, HEAD_CY + 4, HEAD_CX + 8, HEAD_CY + 22, 2.2), 0.35),
-    (arc(HEAD_CX + 1, HEAD_CY + 20, 6, 20, 160, 2.2), 0.3),
-    # Moustache and the smile under it.
-    (lambda x, y: ellipse(HEAD_CX, HEAD_CY + 31, 19, 6)(x, y) and y < HEAD_CY + 33, 0.1),
-    (arc(HEAD_CX, HEAD_CY + 24, 15, 40, 140, 2.4), 0.15),
-    # Chin line.
-    (arc(HEAD_CX, HEAD_CY + 30, 16, 60, 120, 1.6), 0.5),
+    (thick_line(HEAD_CX - 31, HEAD_CY - 5, HEAD_CX - 27, HEAD_CY - 9, 1.8), 1.0),
+    # Nose: a shaded side and a hint of the nostrils.
+    (thick_line(HEAD_CX + 3, HEAD_CY + 10, HEAD_CX + 6, HEAD_CY + 24, 1.8), 0.45),
+    (arc(HEAD_CX + 1, HEAD_CY + 22, 5, 30, 150, 1.8), 0.4),
+    # Lips: a smiling mouth line, a thin upper lip and a fuller lower lip.
+    (lambda x, y: ellipse(HEAD_CX, HEAD_CY + 33, 12, 3.2)(x, y) and y < HEAD_CY + 33, 0.35),
+    (lambda x, y: ellipse(HEAD_CX, HEAD_CY + 34, 11, 5)(x, y) and y > HEAD_CY + 34, 0.45),
+    (arc(HEAD_CX, HEAD_CY + 21, 14, 58, 122, 1.8), 0.1),
+    # Chin shadow.
+    (arc(HEAD_CX, HEAD_CY + 38, 12, 65, 115, 1.4), 0.65),
 ]
 
 

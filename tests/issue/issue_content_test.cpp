@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/issue_text.h"
@@ -174,6 +176,32 @@ TEST(IssueContent, StoryPagesFitTheArticleLayout) {
     EXPECT_LE(lines, 17u) << name;
     EXPECT_GE(lines, 8u) << name << " is a page of the story, not a stub";
   }
+}
+
+// Every telephone number the issue shows, in any text or story page, is a whole number with its
+// area code, in the range set aside for fiction.
+TEST(IssueContent, EveryTelephoneNumberShownIsWholeAndFictional) {
+  std::vector<std::pair<std::string, std::string>> texts;  // where, what
+  const std::filesystem::path issue = std::filesystem::path(QV_SOURCE_DIR) / "issue";
+  for (const auto& entry : std::filesystem::directory_iterator(issue / "text")) {
+    const std::string role = entry.path().stem().string();
+    for (const auto& line : IssueLines(role)) texts.emplace_back(role, line);
+  }
+  for (int page = 1; page <= 12; ++page) {
+    const std::string name = "S" + std::to_string(page);
+    texts.emplace_back(name, ReadFile((issue / name).string()));
+  }
+  ASSERT_GT(texts.size(), 100u);
+  const std::regex number(R"((\d{3}-)?\d{3}-\d{4})");
+  const std::regex fictional(R"(\d{3}-555-01\d\d)");
+  int seen = 0;
+  for (const auto& [where, text] : texts) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+      ++seen;
+      EXPECT_TRUE(std::regex_match(it->str(), fictional)) << where << ": " << it->str();
+    }
+  }
+  EXPECT_GE(seen, 5) << "the contact block, survey, doodle notice and adverts give numbers";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-const IssueFacts kFacts = {{"title", "The Quorvane"}, {"bbs", "503-555-0164"}, {"arrow", "»"}};
+const IssueFacts kFacts = {{"title", "The Quorvane"}, {"bbs", "705-555-0164"}, {"arrow", "»"}};
 
 std::vector<std::string> LinesOf(std::string_view text) {
   auto parsed = ParseIssueText(text, "role.txt", kFacts);
@@ -44,7 +44,7 @@ TEST(IssueTextParser, FactsAndBracesAreSubstituted) {
   struct Case { const char* text; std::string shown; };
   const Case cases[] = {
       {"|{title}|", "The Quorvane"},
-      {"|Call {bbs}, {title}!|", "Call 503-555-0164, The Quorvane!"},
+      {"|Call {bbs}, {title}!|", "Call 705-555-0164, The Quorvane!"},
       {"|{{title}|", "{title}"},                 // "{{" is a literal brace
       {"|a}b{{{title}}|", "a}b{The Quorvane}"},  // a lone "}" is itself
       {"|{arrow}+\xC2\xAB|", "\xAF+\xAE"},          // facts are converted to code page 437 too
