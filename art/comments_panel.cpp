@@ -5,8 +5,8 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {

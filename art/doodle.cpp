@@ -5,11 +5,10 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/machine.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/issue_text.h"
+#include "services/machine.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {
@@ -84,25 +83,6 @@ void DrawDoodle() {
   }
   PrintAt(kCaptionRow, kCaptionColumn, std::string(kCaptionClearWidth, ' '), LineEnd::kNo);
   PrintAt(kCaptionRow, kCaptionColumn, IssueLine("doodle_notice", 0), LineEnd::kYes);
-}
-
-void DoodleOfferPage() {
-  EnterPage(1, 4);
-  SetViewport(0, 40, 639, 306, kBodyBackground);
-  SetPaletteEntry(0, 9);
-  ClearViewport();
-
-  PrintAt(10, 20, "If You Want To Watch The Editor Doodle", LineEnd::kYes);
-  PrintAt(11, 35, "Press  D", LineEnd::kYes);
-  PrintAt(12, 24, "It Takes A Little Of Your Time", LineEnd::kYes);
-  PrintAt(14, 25, "To Skip, Press Any Other Key", LineEnd::kNo);
-
-  if (ToUpperKey(ReadKey()) == 'D') {
-    DrawDoodle();
-  } else {
-    ClearViewport();
-    PrintAt(10, 20, "See Ya L8R  --  \xAF + \xAE", LineEnd::kYes);
-  }
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "art/graphics.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 

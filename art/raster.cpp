@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 

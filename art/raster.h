@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "platform/display.h"
 
 namespace qv {

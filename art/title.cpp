@@ -5,10 +5,10 @@
 
 #include "art/graphics.h"
 #include "art/title_glyphs.h"
-#include "shell/issue_text.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/issue_text.h"
+#include "services/machine.h"
+#include "services/page_contract.h"
+#include "services/screen_services.h"
 
 // Outcomes of the drawing calls are not inspected: under the failure policy a failing step
 // is abandoned and the title goes on with its next step.
@@ -171,7 +171,7 @@ void DrawTitleSequence() {
   SetTextColour(13);
   PrintAt(30, 50, " Press Any Key To Read .... ", LineEnd::kNo);
 
-  State().frameStyle = 1;
+  ThePage().frameStyle = kGraphicsFrame;
 }
 
 }  // namespace qv

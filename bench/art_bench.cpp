@@ -9,8 +9,8 @@
 #include "art/graphics.h"
 #include "art/index_book.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
 
 namespace {
 

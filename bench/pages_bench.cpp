@@ -9,9 +9,9 @@
 #include "pages/article_page.h"
 #include "pages/qvp_picture.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "services/screen_services.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ void StartInScratchDirectory() {
     return mkdtemp(pattern.data()) != nullptr && chdir(pattern.c_str()) == 0;
   }();
   if (!entered) std::abort();
-  qv::StartSession(backend);
-  qv::ResetReaderState();
+  qv::StartReaderSession(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   qv::DrawPageFrame();
 }

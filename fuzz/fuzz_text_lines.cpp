@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
 
 namespace {
 

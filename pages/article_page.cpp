@@ -4,10 +4,10 @@
 #include <string>
 
 #include "pages/file_notice.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/page_contract.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {

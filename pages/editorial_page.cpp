@@ -2,11 +2,11 @@
 #include <cstddef>
 
 #include "pages/notice_pages.h"
-#include "pages/page_entry.h"
+#include "services/page_contract.h"
 #include "pages/qvp_picture.h"
-#include "shell/issue_text.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 
 #include "art/comments_panel.h"
 #include "pages/notice_pages.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/screen_services.h"
+#include "services/page_contract.h"
+#include "services/issue_text.h"
+#include "services/screen_services.h"
 
 namespace qv {
 

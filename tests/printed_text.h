@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/display.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv::test {
 

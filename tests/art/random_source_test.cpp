@@ -4,7 +4,7 @@
 
 #include "art/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 namespace {

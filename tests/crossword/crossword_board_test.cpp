@@ -6,7 +6,7 @@
 
 #include "platform/colours.h"
 #include "platform/cp437.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 
 namespace qv::test {

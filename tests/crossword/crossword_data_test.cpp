@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "crossword/crossword_data.h"
-#include "crossword/crossword_page.h"
+#include "puzzles/crossword/crossword_data.h"
+#include "puzzles/crossword/crossword_page.h"
 #include "platform/cp437.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 
 namespace qv::test {
@@ -146,8 +146,8 @@ TEST_F(CrosswordPlay, OfferTakesPOrPAndAnyOtherKeySkips) {
   EXPECT_EQ(TextAt(11, 10, 34), Cp437("If You Want To Solve It, Press »P«"));
   EXPECT_EQ(TextAt(12, 10, 21), "Any Other Key to Skip");
   EXPECT_EQ(GetTextCursor(), (TextPosition{13, 10}));
-  EXPECT_EQ(State().currentSection, 2);
-  EXPECT_EQ(State().currentPage, 7);
+  EXPECT_EQ(ThePage().currentSection, 2);
+  EXPECT_EQ(ThePage().currentPage, 7);
   EXPECT_EQ(TextAt(23, 76, 2), " 7");
 
   for (const char* script : {"P", "p"}) {
@@ -166,6 +166,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
   Start("Pabc{Enter}0");
   ASSERT_TRUE(RunPage());
   const CrosswordState& state = Crossword();
+  EXPECT_EQ(state.playEnded, 0) << "the play loop's signal is cleared on the way out";
   EXPECT_EQ(State().quitRequested, 0) << "the reader itself goes on";
   EXPECT_EQ(state.acrossActive, 0);
   EXPECT_EQ(state.downActive, 0);

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "crossword/crossword_data.h"
-#include "crossword/crossword_page.h"
+#include "puzzles/crossword/crossword_data.h"
+#include "puzzles/crossword/crossword_page.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
+#include "services/screen_services.h"
 
 namespace qv::test {
 
@@ -26,7 +28,7 @@ class CrosswordSession : public ::testing::Test {
   // page is shown.
   void Start(std::string_view script) {
     backend_ = std::make_unique<HeadlessBackend>(script);
-    StartSession(*backend_);
+    StartReaderSession(*backend_);
     SetScreenMode(Screen::kEga350);
     SetPaletteEntry(0, 9);
     DrawPageFrame();

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 
 namespace qv {
 namespace {

@@ -1,9 +1,9 @@
 // The KalkoPUZZLE on key scripts: each script starts at the page's offer.
 #include <array>
 
-#include "numbergrid/grid_state.h"
-#include "numbergrid/number_grid.h"
-#include "shell/issue_text.h"
+#include "puzzles/numbergrid/grid_state.h"
+#include "puzzles/numbergrid/number_grid.h"
+#include "services/issue_text.h"
 #include <ostream>
 
 #include "tests/reader/reader_session.h"
@@ -40,8 +40,8 @@ class NumberGrid : public ::testing::Test {
 TEST_F(NumberGrid, OfferThenPuzzleDisplay) {
   ReaderSession session("P");
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentSection, 2);
-  EXPECT_EQ(State().currentPage, 6);
+  EXPECT_EQ(ThePage().currentSection, 2);
+  EXPECT_EQ(ThePage().currentPage, 6);
   EXPECT_EQ(PrintedAt(4, 11, 11), "KalkoPUZZLE");
   EXPECT_EQ(PrintedAt(5, 12, 9), "PUZZLE #3");
   EXPECT_EQ(PrintedAt(6, 5, 21), "\xC9\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xBB");
@@ -236,7 +236,7 @@ TEST(NumberGridOffer, OtherKeysOnlySkip) {
                              OfferCase{"{F5}", 0}}) {  // F5's "?" reaches the loop
     ReaderSession session("xxB" + std::string(c.keys));
     ASSERT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp) << c.keys;
-    EXPECT_EQ(State().currentPage, c.page) << c.keys;
+    EXPECT_EQ(ThePage().currentPage, c.page) << c.keys;
     EXPECT_EQ(State().quitRequested, 0) << c.keys;
     EXPECT_EQ(GridState().gridSelection, 0) << c.keys;
   }

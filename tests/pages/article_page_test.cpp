@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "pages/article_page.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
@@ -47,8 +47,8 @@ TEST_F(ArticlePageTest, TableRowsNameTheirFilesAndClosingWords) {
 TEST_F(ArticlePageTest, PrintsTheFileFromRowFourAndTheClosingWordInRed) {
   WriteFile("S2", "First line\r\nSecond line\r\n");
   ShowPage(9);
-  EXPECT_EQ(State().currentSection, 3);
-  EXPECT_EQ(State().currentPage, 9);
+  EXPECT_EQ(ThePage().currentSection, 3);
+  EXPECT_EQ(ThePage().currentPage, 9);
   EXPECT_EQ(PrintedAt(23, 12, 2), " 3");
   EXPECT_EQ(PrintedAt(23, 76, 2), " 9");
   EXPECT_EQ(LeftText(4), "First line");

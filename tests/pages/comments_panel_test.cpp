@@ -6,7 +6,7 @@
 #include <string>
 
 #include "art/comments_panel.h"
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {

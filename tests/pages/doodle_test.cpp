@@ -6,7 +6,8 @@
 
 #include "art/doodle.h"
 #include "art/graphics.h"
-#include "shell/issue_text.h"
+#include "pages/notice_pages.h"
+#include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
@@ -24,8 +25,8 @@ TEST_F(DoodleTest, OtherKeysShowTheFarewell) {
   for (const char* key : {"x", "{Esc}", "+"}) {
     PressKeys(key);
     DoodleOfferPage();
-    EXPECT_EQ(State().currentSection, 1);
-    EXPECT_EQ(State().currentPage, 4);
+    EXPECT_EQ(ThePage().currentSection, 1);
+    EXPECT_EQ(ThePage().currentPage, 4);
     EXPECT_EQ(PrintedAt(10, 20, 21), "See Ya L8R  --  \xAF + \xAE") << key;
     EXPECT_EQ(PrintedRow(14), "") << key;  // the offer is gone
     EXPECT_EQ(Pixel(320, 173), 0) << key;   // nothing drawn

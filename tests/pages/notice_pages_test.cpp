@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "pages/notice_pages.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
@@ -31,8 +31,8 @@ class NoticePageTest : public PageScreenTest {
     return places;
   }
   static void ExpectPage(int page) {
-    EXPECT_EQ(State().currentSection, 1);
-    EXPECT_EQ(State().currentPage, page);
+    EXPECT_EQ(ThePage().currentSection, 1);
+    EXPECT_EQ(ThePage().currentPage, page);
     EXPECT_EQ(PrintedAt(23, 76, 2), " " + std::to_string(page));
   }
 };

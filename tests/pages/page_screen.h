@@ -14,9 +14,11 @@
 #include <unistd.h>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "services/page_contract.h"
+#include "services/screen_services.h"
 #include "tests/printed_text.h"
 
 namespace qv::test {
@@ -42,8 +44,7 @@ class PageScreenTest : public ::testing::Test {
 
   // A fresh session on backend_ showing the reading screen with its frame.
   void StartReadingScreen() {
-    StartSession(backend_);
-    ResetReaderState();
+    StartReaderSession(backend_);
     SetScreenMode(Screen::kEga350);
     SetPaletteEntry(0, 9);
     DrawPageFrame();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "pages/qvp_picture.h"
 #include "platform/colours.h"
 #include "tests/pages/page_screen.h"

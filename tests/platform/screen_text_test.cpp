@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // The text-mode closing screen, cell by cell.
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/reader/reader_session.h"
 
 namespace qv::testing {

@@ -1,7 +1,7 @@
 // The help screen as start-up shows it: the script ends at the key that dismisses it.
 #include <array>
 
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/reader/reader_session.h"
 
 namespace qv::testing {

@@ -9,8 +9,8 @@ namespace {
 // A later visit: the index only sets the page, the reading loop shows it.
 void ShowLaterIndexVisit() {
   ShowFramedReadingScreen();
-  State().currentPage = 5;
-  State().currentSection = 1;
+  ThePage().currentPage = 5;
+  ThePage().currentSection = 1;
   State().indexSeen = 1;
   ShowIndexPage();
 }
@@ -28,8 +28,8 @@ class ReaderIndexKeys : public ::testing::TestWithParam<IndexKeyCase> {};
 TEST_P(ReaderIndexKeys, ChooseAnEntryOrQuit) {
   ReaderSession session(GetParam().keys);
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kReturned);
-  EXPECT_EQ(State().currentPage, GetParam().page);
-  EXPECT_EQ(State().currentSection, 0);
+  EXPECT_EQ(ThePage().currentPage, GetParam().page);
+  EXPECT_EQ(ThePage().currentSection, 0);
   EXPECT_EQ(State().quitRequested, GetParam().quit);
   EXPECT_EQ(State().indexSeen, 1);
 }
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReaderIndex, InvalidKeysLeaveEverythingAsItIs) {
   ReaderSession session("E5+{Enter}");
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 0);
+  EXPECT_EQ(ThePage().currentPage, 0);
   EXPECT_EQ(State().quitRequested, 0);
   EXPECT_EQ(State().indexSeen, 1) << "still set from before";
   EXPECT_EQ(PrintedAt(20, 54, 1), std::string(1, '\0')) << "nothing echoed";
@@ -96,8 +96,8 @@ TEST(ReaderIndex, FirstVisitShowsTheChosenPageItself) {
       State().indexSeen = 0;
       ShowIndexPage();
     }), RunEnd::kExited) << c.key;
-    EXPECT_EQ(State().currentPage, c.page) << c.key;
-    EXPECT_EQ(State().currentSection, c.section) << c.key;
+    EXPECT_EQ(ThePage().currentPage, c.page) << c.key;
+    EXPECT_EQ(ThePage().currentSection, c.section) << c.key;
     EXPECT_EQ(PrintedAt(23, 12, 2), c.shown_section) << c.key;
     EXPECT_EQ(PrintedAt(23, 76, 2), c.shown_page) << c.key;
   }
@@ -106,7 +106,7 @@ TEST(ReaderIndex, FirstVisitShowsTheChosenPageItself) {
 TEST(ReaderIndex, LaterVisitLeavesThePageToTheLoop) {
   ReaderSession session("B");
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kReturned);
-  EXPECT_EQ(State().currentPage, 6);
+  EXPECT_EQ(ThePage().currentPage, 6);
   EXPECT_EQ(PrintedAt(23, 76, 2), " 0") << "page 6 not shown yet";
 }
 

@@ -1,5 +1,5 @@
 // The page frame's bands, labels and title line, and the numbers every page shows.
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/reader/reader_session.h"
 
 namespace qv::testing {
@@ -72,8 +72,8 @@ TEST(ReaderFrame, PageNumbersInTheirFieldsAndTheBodyCleared) {
     ReaderSession session("");
     ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
     SetViewport(0, 40, 639, 306, 4);  // something drawn in the body
-    State().currentSection = static_cast<std::int16_t>(c.section);
-    State().currentPage = static_cast<std::int16_t>(c.page);
+    ThePage().currentSection = static_cast<std::int16_t>(c.section);
+    ThePage().currentPage = static_cast<std::int16_t>(c.page);
     ShowPageNumbers();
     EXPECT_EQ(PrintedAt(23, 12, 2), c.shown_section);
     EXPECT_EQ(PrintedAt(23, 76, 2), c.shown_page);
@@ -91,8 +91,8 @@ TEST(ReaderFrame, NumbersStayInPlaceAfterTheScreenScrolled) {
   // A line end on row 24 scrolls rows 1..24, frame included, up by one row.
   SetTextCursor(24, 1);
   PrintText("", LineEnd::kYes);
-  State().currentSection = 3;
-  State().currentPage = 9;
+  ThePage().currentSection = 3;
+  ThePage().currentPage = 9;
   ShowPageNumbers();
   EXPECT_EQ(PrintedAt(23, 12, 2), " 3");
   EXPECT_EQ(PrintedAt(23, 76, 2), " 9");

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
 
 namespace qv::testing {
 
@@ -20,7 +22,7 @@ enum class RunEnd { kReturned, kScriptUsedUp, kExited };
 
 class ReaderSession {
  public:
-  explicit ReaderSession(std::string_view script) : backend_(script) { StartSession(backend_); }
+  explicit ReaderSession(std::string_view script) : backend_(script) { StartReaderSession(backend_); }
 
   template <class Routine>
   RunEnd Run(Routine routine) {

@@ -23,7 +23,7 @@ class ReaderLoopPages : public ::testing::TestWithParam<LoopCase> {};
 TEST_P(ReaderLoopPages, StepsWithWrapAround) {
   ReaderSession session(std::string(kToIndex) + std::string(GetParam().keys));
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, GetParam().page);
+  EXPECT_EQ(ThePage().currentPage, GetParam().page);
   EXPECT_EQ(State().quitRequested, 0);
   // The page shown sets its own numbers in the status line.
   const int page = GetParam().page;
@@ -48,7 +48,7 @@ TEST(ReaderLoop, OtherKeysChangeAndRedrawNothing) {
 
   ReaderSession after(std::string(kToIndex) + "Dx7{Enter} {Up}{F1}{Tab}=");
   ASSERT_EQ(after.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 8);
+  EXPECT_EQ(ThePage().currentPage, 8);
   EXPECT_EQ(State().lastKey, '=');
   EXPECT_TRUE(TheDisplay().pixels == pixels);
   EXPECT_TRUE(TheDisplay().printed == printed);
@@ -82,7 +82,7 @@ TEST(ReaderLoop, IndexKeysOpenTheIndex) {
   for (const std::string_view key : {"?", "/", "{F5}"}) {
     ReaderSession session(std::string(kToIndex) + "A" + std::string(key));
     EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp) << key;
-    EXPECT_EQ(State().currentPage, 0) << key;
+    EXPECT_EQ(ThePage().currentPage, 0) << key;
     EXPECT_EQ(PrintedAt(7, 6, 11), " I N D E X ") << key;
   }
 }
@@ -90,7 +90,7 @@ TEST(ReaderLoop, IndexKeysOpenTheIndex) {
 TEST(ReaderLoop, LaterIndexVisitShowsTheChosenPageOnce) {
   ReaderSession session(std::string(kToIndex) + "A/d+");
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 9);  // "+" after D
+  EXPECT_EQ(ThePage().currentPage, 9);  // "+" after D
   EXPECT_EQ(State().indexSeen, 1);
 }
 
@@ -104,7 +104,7 @@ TEST(ReaderLoop, EscOnTheIndexGoesStraightToTheClosingScreen) {
     EXPECT_EQ(State().quitRequested, 1) << keys;
     if (keys != "A{Esc}") {
       // No page was dispatched in between: the index left the page at 0.
-      EXPECT_EQ(State().currentPage, 0) << keys;
+      EXPECT_EQ(ThePage().currentPage, 0) << keys;
     }
   }
 }
@@ -113,7 +113,7 @@ TEST(ReaderLoop, TwoCharacterKeyAtTheTitlePassesTheHelpScreen) {
   // The title takes the 0 of F5, the help screen its "?", the index the "A".
   ReaderSession session("{F5}A");
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 1);
+  EXPECT_EQ(ThePage().currentPage, 1);
   EXPECT_EQ(State().indexSeen, 1);
 }
 

@@ -1,4 +1,4 @@
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "services_fixture.h"
 
 namespace qv::test {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
-#include "shell/services_state.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
+#include "services/services_state.h"
 #include "tests/printed_text.h"
 
 namespace qv::test {

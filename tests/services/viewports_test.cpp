@@ -1,5 +1,5 @@
 #include "art/graphics.h"
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "services_fixture.h"
 
 namespace qv::test {

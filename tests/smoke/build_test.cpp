@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/reader_state.h"
+#include "reader/reader_state.h"
 
 TEST(Build, ReaderStateStartsEmpty) {
   qv::ResetReaderState();
-  EXPECT_EQ(qv::State().currentPage, 0);
+  EXPECT_EQ(qv::ThePage().currentPage, 0);
 }

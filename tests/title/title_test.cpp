@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "art/title.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/page_contract.h"
+#include "services/screen_services.h"
 #include "tests/art/golden_image.h"
 
 namespace qv {
@@ -180,7 +180,7 @@ TEST_F(TitleTest, LeavesTextColour13Scale3PenOnTheOvalAndTheGraphicsFrame) {
   EXPECT_EQ(Graphics().macro_scale, 3);
   EXPECT_EQ(Graphics().pen_x, 542);
   EXPECT_EQ(Graphics().pen_y, 101);
-  EXPECT_EQ(State().frameStyle, 1);
+  EXPECT_EQ(ThePage().frameStyle, 1);
 }
 
 TEST_F(TitleTest, LetteringRowsLandOnTheirSpans) {

@@ -7,8 +7,9 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/image_io.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "reader/reader.h"
+#include "services/machine.h"
+#include "services/page_contract.h"
 #include "shot_options.h"
 
 namespace {
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   qv::HeadlessBackend backend(std::move(*keys));
   std::string outcome;
   try {
-    qv::StartSession(backend);
+    qv::StartReaderSession(backend);
     outcome = "exited " + std::to_string(qv::RunReader());
   } catch (const qv::ReaderStop& stop) {
     outcome = stop.kind == qv::ReaderStop::Kind::kScriptUsedUp ? "waiting" : "exited " + std::to_string(stop.exit_code);
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
   if (!WriteOutputs(*options, display)) return 1;
   std::cout << outcome << "\n";
   if (options->print_state) {
-    std::cout << "mode=" << ModeName(display.screen) << " page=" << qv::State().currentPage
-              << " section=" << qv::State().currentSection << "\n";
+    std::cout << "mode=" << ModeName(display.screen) << " page=" << qv::ThePage().currentPage
+              << " section=" << qv::ThePage().currentSection << "\n";
   }
   return 0;
 }

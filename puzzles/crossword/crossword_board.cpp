@@ -1,0 +1,186 @@
+#include "puzzles/crossword/crossword_board.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "art/graphics.h"
+#include "puzzles/crossword/crossword_data.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
+
+namespace qv {
+namespace {
+
+constexpr int kPanelColumn = 45;
+constexpr int kAnswerRow = 14;
+constexpr int kAnswerColumn = 69;
+constexpr int kClueRow = 12;
+constexpr int kHeaderRow = 11;
+constexpr char kEmptyPlace = '\xFE';  // "■"
+
+struct PanelText {
+  int row;
+  int column;
+  std::string_view text;  // as it reads; printed in code page 437
+};
+
+constexpr PanelText kHelpLines[] = {
+    {4, kPanelColumn, "Type In Your Answer, Then » <─┘ «"},
+    {5, kPanelColumn, "If You Make An Error, Re-Type It<─┘"},
+    {6, kPanelColumn, "  For Next Clue, » + « "},
+    {7, kPanelColumn, "For Previous Clue, » - «"},
+    {8, kPanelColumn, "To Toggle Across/Down, » ] or } «"},
+    {9, kPanelColumn, "   To See Solution, » / or ? «"},
+    {10, kPanelColumn, "      To Quit, » 0 (Zero) «      "},
+};
+constexpr std::string_view kAcrossHeader = "╔══╦════════╡Across╞═════════════╗  ";
+constexpr std::string_view kDownHeader = "╔══╦═════════╡Down╞══════════════╗  ";
+constexpr std::string_view kClueFieldLine = "║  ║                             ║  ";
+constexpr std::string_view kClueBoxBottom = "╚══╩═════════════════════════════╝  ";
+constexpr std::string_view kShadedRow = "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓";
+constexpr PanelText kSupportLines[] = {
+    {16, 59, "SUPPORT"},
+    {17, 50, "The Quorvane"},
+    {18, 57, "A Small Donation"},
+    {19, 56, "Ensures Our Growth"},
+    {20, 59, "Our Address"},
+    {21, 50, "Is At The End When You Exit"},
+};
+
+std::string Cp437(std::string_view utf8) { return Utf8ToCp437(utf8).value_or(std::string()); }
+
+void PrintPanelText(const PanelText& line) { PrintAt(line.row, line.column, Cp437(line.text)); }
+
+// The answer field with no letter in it: one "■" per letter of the word.
+std::string EmptyAnswerField(int length) {
+  return std::string(static_cast<std::size_t>(length > 0 ? length : 0), kEmptyPlace);
+}
+
+// A clue of either direction: its number and text in the clue box, the prompt with the
+// word's length, and an empty answer field with the cursor at its start.
+void ShowClue(std::int16_t number, const std::string& text, std::int16_t length) {
+  PrintBlanksAt(kClueRow, 46, 2);
+  PrintBlanksAt(kClueRow, 49, 29);
+  if (SetTextCursor(kClueRow, 46) == Outcome::kOk) {
+    PrintNumberField(number, 2);
+    PrintText("", LineEnd::kYes);
+  }
+  PrintAt(kClueRow, 49, text, LineEnd::kYes);
+  PrintAt(kAnswerRow, kPanelColumn, std::string(34, ' '), LineEnd::kYes);
+  if (SetTextCursor(kAnswerRow, kPanelColumn) == Outcome::kOk) {
+    PrintText("Your Answer (");
+    PrintNumberField(length, 1);
+    PrintText(" letters):");
+  }
+  PrintAt(kAnswerRow, kAnswerColumn, EmptyAnswerField(length));
+  SetTextCursor(kAnswerRow, kAnswerColumn);
+}
+
+enum class Direction { kAcross, kDown };
+
+// Writes the entry along the current clue, moving the start cell with it.
+void WriteEntry(Direction direction) {
+  CrosswordState& state = Crossword();
+  CurrentClue& clue = state.currentClue;
+  const int length = direction == Direction::kAcross ? clue.acrossLength : clue.downLength;
+  if (static_cast<int>(state.entry.size()) > length) state.entry.resize(length > 0 ? length : 0);
+  if (clue.startRow == 0) return;  // no clue selected since the program started
+  PrintAt(kAnswerRow, kAnswerColumn, EmptyAnswerField(length), LineEnd::kYes);
+  SetTextCursor(kAnswerRow, kAnswerColumn);
+  PrintAt(clue.startRow, clue.startColumn, state.entry.substr(0, 1), LineEnd::kYes);
+  for (std::size_t i = 1; i < state.entry.size(); ++i) {
+    if (direction == Direction::kAcross) {
+      clue.startColumn = static_cast<std::int16_t>(clue.startColumn + 2);
+    } else {
+      clue.startRow = static_cast<std::int16_t>(clue.startRow + 2);
+    }
+    PrintAt(clue.startRow, clue.startColumn, state.entry.substr(i, 1), LineEnd::kYes);
+  }
+}
+
+}  // namespace
+
+void DrawCrosswordBoard() {
+  SetTextCursor(kBoardFirstRow, 1);
+  SetTextColour(kYellow);
+  for (const std::string& line : kBoardLines) PrintText(line, LineEnd::kYes);
+  for (const RegionSeeds& seeds : kRegionSeeds) {
+    FloodFill(IntPoint{seeds.boardX, seeds.boardY}, kGreen, kYellow);
+  }
+  for (const ClueNumberRow& row : kClueNumberRows) {
+    PlotPoint(IntPoint{row.x, row.y});
+    RunDrawMacro(ClueNumberMacro(row));
+  }
+}
+
+void DrawCrosswordPanel() {
+  for (const PanelText& line : kHelpLines) PrintPanelText(line);
+  PrintAt(kHeaderRow, kPanelColumn, Cp437(kAcrossHeader));
+  PrintAt(kClueRow, kPanelColumn, Cp437(kClueFieldLine));
+  PrintAt(13, kPanelColumn, Cp437(kClueBoxBottom));
+  PrintBlanksAt(kAnswerRow, kPanelColumn, 35);
+  for (int row = 15; row <= 22; ++row) PrintAt(row, kPanelColumn, Cp437(kShadedRow));
+  for (const PanelText& line : kSupportLines) PrintPanelText(line);
+}
+
+void ShowDirectionHeader() {
+  CrosswordState& state = Crossword();
+  if (state.acrossActive == 1 && state.downActive != 1) {
+    PrintAt(kHeaderRow, kPanelColumn, Cp437(kAcrossHeader));
+    SelectAcrossClue();
+    ShowAcrossClue();
+  } else if (state.downActive == 1 && state.acrossActive != 1) {
+    PrintAt(kHeaderRow, kPanelColumn, Cp437(kDownHeader));
+    if (state.downIndex == 0) state.downIndex = 1;
+    SelectDownClue();
+    ShowDownClue();
+  }
+}
+
+namespace {
+
+// The clue text slot of an index; an index outside the table reads as an empty text.
+template <std::size_t N>
+std::string ClueText(const std::array<std::string, N>& texts, std::int16_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? texts[static_cast<std::size_t>(index)]
+                                                           : std::string();
+}
+
+}  // namespace
+
+void ShowAcrossClue() {
+  const CrosswordState& state = Crossword();
+  ShowClue(state.currentClue.acrossNumber, ClueText(state.acrossClueTexts, state.acrossIndex),
+           state.currentClue.acrossLength);
+}
+
+void ShowDownClue() {
+  const CrosswordState& state = Crossword();
+  ShowClue(state.currentClue.downNumber, ClueText(state.downClueTexts, state.downIndex),
+           state.currentClue.downLength);
+}
+
+void WriteAcrossEntry() { WriteEntry(Direction::kAcross); }
+void WriteDownEntry() { WriteEntry(Direction::kDown); }
+
+void ShowSolution() {
+  SetTextColour(kYellow);
+  for (int i = 0; i < kBoardLineCount; ++i) {
+    const std::size_t index = static_cast<std::size_t>(i);
+    const std::string& line = index < kSolutionLines.size() ? kSolutionLines[index] : std::string();
+    PrintAt(kBoardFirstRow + i, kSolutionColumn, line, LineEnd::kYes);
+  }
+  for (const RegionSeeds& seeds : kRegionSeeds) {
+    FloodFill(IntPoint{seeds.solutionX, seeds.solutionY}, kLightRed, kYellow);
+  }
+  WaitKeyPress();
+  for (int i = 0; i < kBoardLineCount; ++i) PrintBlanksAt(kBoardFirstRow + i, kSolutionColumn, 35);
+  DrawCrosswordPanel();
+  ShowDirectionHeader();
+}
+
+}  // namespace qv

@@ -1,0 +1,197 @@
+#include "puzzles/crossword/crossword_play.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "puzzles/crossword/crossword_board.h"
+#include "puzzles/crossword/crossword_data.h"
+#include "puzzles/crossword/crossword_page.h"
+#include "pages/article_page.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/page_contract.h"
+#include "services/screen_services.h"
+
+namespace qv {
+namespace {
+
+constexpr int kAnswerRow = 14;
+constexpr int kAnswerColumn = 69;
+constexpr Key kBackspace = 8;
+constexpr Key kDelete = 127;
+constexpr Key kEnter = 13;
+
+std::string Cp437(std::string_view utf8) { return Utf8ToCp437(utf8).value_or(std::string()); }
+
+void EmptyEntry() {
+  CrosswordState& state = Crossword();
+  state.entry.clear();
+  state.entryCount = 0;
+}
+
+bool AcrossOnly() { return Crossword().acrossActive == 1 && Crossword().downActive != 1; }
+bool DownOnly() { return Crossword().downActive == 1 && Crossword().acrossActive != 1; }
+
+void AddLetter(Key key) {
+  CrosswordState& state = Crossword();
+  const int length = AcrossOnly() ? state.currentClue.acrossLength : state.currentClue.downLength;
+  // A letter beyond the word's length is neither stored nor shown nor counted.
+  if (static_cast<int>(state.entry.size()) >= length) return;
+  state.entry += static_cast<char>(ToUpperKey(key));
+  ++state.entryCount;
+  PrintText(std::string(1, static_cast<char>(key)));  // as typed
+}
+
+void TakeBackLetter(TextPosition noted) {
+  CrosswordState& state = Crossword();
+  if (state.entry.empty()) return;
+  state.entry.pop_back();
+  --state.entryCount;
+  PrintAt(noted.row, noted.column - 1, "\xFE");  // "■"
+  SetTextCursor(noted.row, noted.column - 1);
+}
+
+void AcceptEntry() {
+  if (AcrossOnly()) {
+    SelectAcrossClue();
+    WriteAcrossEntry();
+  } else if (DownOnly()) {
+    SelectDownClue();
+    WriteDownEntry();
+  }
+  EmptyEntry();
+  SetTextCursor(kAnswerRow, kAnswerColumn);
+}
+
+void ExchangeDirections() {
+  CrosswordState& state = Crossword();
+  std::swap(state.acrossActive, state.downActive);
+  PrintBlanksAt(kAnswerRow, 45, 35);
+  ShowDirectionHeader();
+}
+
+void ActOnKey(Key key, TextPosition noted) {
+  CrosswordState& state = Crossword();
+  const Key upper = ToUpperKey(key);
+  if (key == '/' || key == '?') {
+    ShowSolution();
+    EmptyEntry();
+  } else if (key == '+') {
+    NextClue();
+    EmptyEntry();
+  } else if (key == '-') {
+    PreviousClue();
+    EmptyEntry();
+  } else if (key == '}' || key == ']') {
+    ExchangeDirections();
+    EmptyEntry();
+  } else if (key == '0') {
+    state.acrossActive = 0;
+    state.downActive = 0;
+    state.playEnded = 1;
+  } else if (key == kBackspace || key == kDelete) {
+    TakeBackLetter(noted);
+  } else if (upper >= 'A' && upper <= 'Z') {
+    AddLetter(key);
+  } else if (key == kEnter) {
+    AcceptEntry();
+  }
+  // Any other key, Esc and the 0 before a scan code included, does nothing.
+}
+
+// The page's own advertisement beside the shaded panel of the article pages.
+void ShowCrosswordAdvertisement() {
+  SetTextColour(kWhite);
+  const std::string shading(40, '\xB0');  // "░"
+  for (int row = 4; row <= 20; ++row) PrintAt(row, 1, shading);
+  SetTextColour(kYellow);
+  const auto& ad = IssueLines("crossword_ad");
+  for (int i = 0; i < 15; ++i) {
+    const std::size_t index = static_cast<std::size_t>(i);
+    PrintAt(5 + i, 4, index < ad.size() ? ad[index] : std::string(32, ' '), LineEnd::kYes);
+  }
+  SetTextColour(kRed);
+  PrintAt(21, 27, Cp437("» + « Or » - « To Continue"), LineEnd::kYes);
+  SetTextColour(kYellow);
+  DrawAdPanel();
+}
+
+// Empties the clue texts when the page finishes, however it finishes.
+class ClueTextsClearer {
+ public:
+  ClueTextsClearer() = default;
+  ClueTextsClearer(const ClueTextsClearer&) = delete;
+  ClueTextsClearer& operator=(const ClueTextsClearer&) = delete;
+  ~ClueTextsClearer() { ClearClueTexts(); }
+};
+
+}  // namespace
+
+void NextClue() {
+  CrosswordState& state = Crossword();
+  if (AcrossOnly()) {
+    if (++state.acrossIndex > kAcrossClueCount) state.acrossIndex = 1;
+    SelectAcrossClue();
+    ShowAcrossClue();
+  } else if (DownOnly()) {
+    if (++state.downIndex > kDownClueCount) state.downIndex = 1;
+    SelectDownClue();
+    ShowDownClue();
+  }
+}
+
+void PreviousClue() {
+  CrosswordState& state = Crossword();
+  if (AcrossOnly()) {
+    if (--state.acrossIndex < 1) state.acrossIndex = kAcrossClueCount;
+    SelectAcrossClue();
+    ShowAcrossClue();
+  } else if (DownOnly()) {
+    if (--state.downIndex < 1) state.downIndex = kDownClueCount;
+    SelectDownClue();
+    ShowDownClue();
+  }
+}
+
+void PlayCrossword() {
+  CrosswordState& state = Crossword();
+  DrawCrosswordBoard();
+  state.acrossActive = 1;
+  state.downActive = 0;
+  DrawCrosswordPanel();
+  state.acrossIndex = 1;
+  state.downIndex = 0;
+  SelectAcrossClue();
+  ShowAcrossClue();
+  EmptyEntry();
+  SetTextCursor(kAnswerRow, kAnswerColumn);
+  // The loop's own exit signal, set by "0" and cleared on the way out, so the reader's state is
+  // never touched and the reader itself goes on.
+  state.playEnded = 0;
+  while (state.playEnded != 1) {
+    const TextPosition noted = GetTextCursor();
+    ActOnKey(ReadKey(), noted);
+  }
+  state.playEnded = 0;
+}
+
+void CrosswordPage() {
+  ClueTextsClearer clear_clue_texts;
+  EnterPage(2, 7);
+  PrintAt(10, 10, "An ON SCREEN Crossword Puzzle is next....", LineEnd::kYes);
+  PrintAt(11, 10, Cp437("If You Want To Solve It, Press »P«"), LineEnd::kYes);
+  PrintAt(12, 10, "Any Other Key to Skip", LineEnd::kYes);
+  SetTextCursor(13, 10);
+  if (ToUpperKey(ReadKey()) == 'P') {
+    ClearViewport();
+    LoadClueTexts();
+    PlayCrossword();
+  }
+  ClearViewport();
+  ShowCrosswordAdvertisement();
+}
+
+}  // namespace qv

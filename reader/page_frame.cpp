@@ -1,0 +1,47 @@
+// The page frame drawn once at start-up; the numbers in it are the page contract's ShowPageNumbers.
+#include "art/emblem.h"
+#include "platform/colours.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "reader/reader_routines.h"
+
+namespace qv {
+namespace {
+
+// Code page 437: "»" 175 and "«" 174 frame every key name.
+constexpr std::string_view kSectionHint = " \xAF/\xAE or \xAF?\xAE To Change Section";
+constexpr std::string_view kQuitHint = " \xAF" "Esc\xAE To Quit ";
+constexpr std::string_view kPrevHint = " \xAF-\xAE PrevPage ";
+constexpr std::string_view kNextHint = " \xAF+\xAE NextPage ";
+
+}  // namespace
+
+void DrawPageFrame() {
+  // At start-up the reading screen is already shown, so this keeps the blue background.
+  SetScreenMode(Screen::kEga350);
+  SetViewport(121, 0, 639, 39, kWhite);   // header band
+  SetViewport(0, 307, 639, 349, kLightMagenta);  // status band
+  SetTextColour(kYellow);
+
+  // The title line: its first 52 characters, then directly after them the volume and issue
+  // with a line end; 62 characters from column 18.
+  const auto& title = IssueLines("frame_title");
+  if (SetTextCursor(2, 18) == Outcome::kOk) {
+    if (!title.empty()) PrintText(title[0]);
+    if (title.size() > 1) PrintText(title[1], LineEnd::kYes);
+  }
+  PrintAt(23, 2, " SECTION: ");
+  PrintAt(23, 69, " PAGE: ");
+  PrintAt(24, 2, kSectionHint);
+  PrintAt(24, 35, kQuitHint);
+  PrintAt(24, 53, kPrevHint);
+  PrintAt(24, 67, kNextHint);
+
+  SetViewport(0, 0, 120, 39, kWhite);  // emblem box
+  DrawFrameEmblem();
+  SetViewport(0, 40, 639, 306);  // page body
+  ClearViewport();
+  SetPaletteEntry(0, 9);
+}
+
+}  // namespace qv
