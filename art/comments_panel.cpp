@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "platform/cp437.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 
@@ -47,7 +48,7 @@ void DrawCommentsCircles() {
   ResetWindow();
 
   PrintAt(4, 59, " VOICES from CYBERia ", LineEnd::kYes);
-  PrintAt(5, 59, " " + std::string(19, '\xDF') + " ", LineEnd::kNo);
+  PrintAt(5, 59, " " + std::string(19, U'▀'_cp437) + " ", LineEnd::kNo);
 
   for (int step = 1; step <= kSteps; ++step) {
     const auto r = static_cast<float>(step);

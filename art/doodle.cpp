@@ -82,7 +82,7 @@ void DrawDoodle() {
     PrintAt(letter.row, kVerticalCaptionColumn, std::string(1, letter.letter), LineEnd::kYes);
   }
   PrintAt(kCaptionRow, kCaptionColumn, std::string(kCaptionClearWidth, ' '), LineEnd::kNo);
-  PrintAt(kCaptionRow, kCaptionColumn, IssueLine("doodle_notice", 0), LineEnd::kYes);
+  PrintAt(kCaptionRow, kCaptionColumn, IssueLine(IssueRole::kDoodleNotice, 0), LineEnd::kYes);
 }
 
 }  // namespace qv

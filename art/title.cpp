@@ -120,7 +120,7 @@ void DrawTitleSequence() {
   Pace(kLeafPace_ms);
 
   SetTextColour(11);
-  PrintAt(23, 23, IssueLine("title_slogan", 0), LineEnd::kNo);
+  PrintAt(23, 23, IssueLine(IssueRole::kTitleSlogan, 0), LineEnd::kNo);
   Pace(kTextPace_ms);
 
   // Drops the leaf's scale and angle: the lettering is drawn at full size, unrotated.
@@ -139,7 +139,7 @@ void DrawTitleSequence() {
   DrawLine(IntPoint{26, 392}, IntPoint{615, 420}, 0, LineKind::kFilledBox);
   Pace(kBarPace_ms);
   SetTextColour(10);
-  PrintAt(26, 6, IssueLine("title_masthead", 0), LineEnd::kYes);
+  PrintAt(26, 6, IssueLine(IssueRole::kTitleMasthead, 0), LineEnd::kYes);
   Pace(kTextPace_ms);
 
   // The circled C before the publisher's notice, in the text colour 10.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pages/file_notice.h"
+#include "platform/cp437.h"
 #include "services/page_contract.h"
 #include "services/issue_text.h"
 #include "services/print_at.h"
@@ -40,7 +41,7 @@ constexpr int kPanelBottomRow = 20;
 constexpr int kPanelLeftColumn = 40;
 constexpr int kPanelWidth = 40;
 constexpr int kPanelTextColumn = 44;
-constexpr char kShade = '\xB0';  // light shade, code 176
+constexpr char kShade = U'░'_cp437;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void DrawAdPanel() {
   // Each text line covers the shading under it; the shading stays as a frame around them.
   for (int row = kPanelTopRow + 1; row < kPanelBottomRow; ++row) {
     PrintAt(row, kPanelTextColumn,
-            IssueLine("article_ad_panel", static_cast<std::size_t>(row - kPanelTopRow - 1)),
+            IssueLine(IssueRole::kArticleAdPanel, static_cast<std::size_t>(row - kPanelTopRow - 1)),
             LineEnd::kYes);
   }
   SetTextColour(kTextColour);

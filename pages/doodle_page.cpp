@@ -1,6 +1,7 @@
 // Page 4: the offer of the editor's doodle.
 #include "art/doodle.h"
 #include "pages/notice_pages.h"
+#include "platform/cp437.h"
 #include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
@@ -27,7 +28,7 @@ void DoodleOfferPage() {
     DrawDoodle();
   } else {
     ClearViewport();
-    PrintAt(10, 20, "See Ya L8R  --  \xAF + \xAE", LineEnd::kYes);
+    PrintAt(10, 20, "See Ya L8R  --  » + «"_cp437, LineEnd::kYes);
   }
 }
 

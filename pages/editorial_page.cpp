@@ -22,7 +22,7 @@ void EditorialPage() {
   SetTextColour(14);
   SetTextCursor(5, 1);
   for (std::size_t i = 0; i < kEditorialLines; ++i) {
-    PrintText(IssueLine("editorial", i), LineEnd::kYes);
+    PrintText(IssueLine(IssueRole::kEditorial, i), LineEnd::kYes);
   }
 }
 

@@ -18,11 +18,11 @@ void LetterPage() {
   SetTextCursor(4, 1);
   SetTextColour(14);
   for (std::size_t i = 0; i < kLetterLines; ++i) {
-    PrintText(IssueLine("letter", i), LineEnd::kYes);
+    PrintText(IssueLine(IssueRole::kLetter, i), LineEnd::kYes);
   }
   PrintText("", LineEnd::kYes);
   SetTextColour(4);
-  PrintText(IssueLine("letter_submission", 0), LineEnd::kYes);
+  PrintText(IssueLine(IssueRole::kLetterSubmission, 0), LineEnd::kYes);
   SetTextColour(14);
 }
 

@@ -58,7 +58,7 @@ void SurveyPage() {
 
   SetTextColour(14);
   for (std::size_t i = 0; i < kSurveyPlacements.size(); ++i) {
-    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine("survey", i),
+    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine(IssueRole::kSurvey, i),
             LineEnd::kYes);
   }
   ResetWindow();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/colours.h"
+#include "platform/cp437.h"
 #include "services/issue_text.h"
 #include "services/machine.h"
 #include "services/print_at.h"
@@ -10,9 +11,9 @@
 namespace qv {
 namespace {
 
-constexpr char kShade = '\xB2';        // "▓"
-constexpr char kDoubleBar = '\xCD';    // "═"
-constexpr char kDoubleUpright = '\xBA';  // "║"
+constexpr char kShade = U'▓'_cp437;
+constexpr char kDoubleBar = U'═'_cp437;
+constexpr char kDoubleUpright = U'║'_cp437;
 
 constexpr int kBoxColumn = 20;
 constexpr int kBoxInside = 38;
@@ -27,28 +28,28 @@ int ShowClosingScreen() {
 
   SetTextColour(kLightGrey, kRed);
   const std::string bar(kBoxInside, kDoubleBar);
-  PrintAt(5, kBoxColumn, " \xC9" + bar + "\xBB ", LineEnd::kYes);
+  PrintAt(5, kBoxColumn, std::string(" ╔"_cp437) + bar + std::string("╗ "_cp437), LineEnd::kYes);
   const std::string side = std::string(" ") + kDoubleUpright + std::string(kBoxInside, ' ') +
                            kDoubleUpright + " ";
   for (int row = 6; row <= 13; ++row) PrintAt(row, kBoxColumn, side, LineEnd::kYes);
-  PrintAt(14, kBoxColumn, " \xC8" + bar + "\xBC ");
+  PrintAt(14, kBoxColumn, std::string(" ╚"_cp437) + bar + std::string("╝ "_cp437));
 
   // Background 9 shows as 1, blue: the text screen shows only its low three bits.
   SetTextColour(kLightRed, kLightBlue);
   for (std::size_t i = 0; i < 6; ++i) {
-    PrintIssueLineAt("closing_contact", i, 7 + static_cast<int>(i), 24, LineEnd::kYes);
+    PrintIssueLineAt(IssueRole::kClosingContact, i, 7 + static_cast<int>(i), 24, LineEnd::kYes);
   }
 
   SetTextColour(kWhite, kLightBlue);
-  const auto& closing = IssueLines("closing_lines");
+  const auto closing = IssueLines(IssueRole::kClosingLines);
   if (!closing.empty() && SetTextCursor(16, 10) == Outcome::kOk) {
     // The invitation goes out in two pieces, 38 and 24 characters, then the line end.
     const std::string_view invitation = closing[0];
     PrintText(invitation.substr(0, 38));
     PrintText(invitation.substr(std::min<std::size_t>(38, invitation.size())), LineEnd::kYes);
   }
-  PrintIssueLineAt("closing_lines", 1, 17, 23, LineEnd::kYes);
-  PrintIssueLineAt("closing_lines", 2, 18, 16, LineEnd::kYes);
+  PrintIssueLineAt(IssueRole::kClosingLines, 1, 17, 23, LineEnd::kYes);
+  PrintIssueLineAt(IssueRole::kClosingLines, 2, 18, 16, LineEnd::kYes);
 
   SetTextCursor(24, 1);
   TheBackend().ShowFinalScreen(TheDisplay());

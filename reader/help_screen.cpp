@@ -5,6 +5,7 @@
 #include "art/graphics.h"
 #include "art/help_globe.h"
 #include "platform/colours.h"
+#include "platform/cp437.h"
 #include "services/print_at.h"
 #include "reader/reader_routines.h"
 
@@ -39,16 +40,16 @@ constexpr std::array<PlacedText, 15> kKeyHelp = {{
     {6, 56, "Just Press"},
     {7, 53, "The Indicated Key"},
     {8, 53, "Shown Between The"},
-    {9, 53, "Double-Arrows \xAF \xAE"},
-    {10, 48, "\xAF+\xAE Press The Plus Sign Key"},
+    {9, 53, "Double-Arrows » «"_cp437},
+    {10, 48, "»+« Press The Plus Sign Key"_cp437},
     {11, 49, "To Flip To The NEXT Page"},
-    {13, 47, "\xAF-\xAE Press The Minus Sign Key"},
+    {13, 47, "»-« Press The Minus Sign Key"_cp437},
     {14, 46, "To Go Back To The PREVIOUS Page"},
-    {16, 46, "\xAF/\xAE Press The Forward Slash Key"},
+    {16, 46, "»/« Press The Forward Slash Key"_cp437},
     {17, 50, "To Go To The INDEX Page"},
-    {18, 45, "You May Use \xAF?\xAE To Get The INDEX"},
+    {18, 45, "You May Use »?« To Get The INDEX"_cp437},
     {20, 44, "To Quit Reading, Press Esc-KEY From"},
-    {21, 48, "Any Point.............\xAF" "Esc\xAE"},
+    {21, 48, "Any Point.............»Esc«"_cp437},
 }};
 
 }  // namespace
@@ -59,11 +60,11 @@ void ShowHelpScreen() {
 
   SetTextColour(kYellow);
   for (std::size_t i = 0; i < kSloganPlaces.size(); ++i) {
-    PrintIssueLineAt("help_slogan", i, kSloganPlaces[i].row, kSloganPlaces[i].column,
+    PrintIssueLineAt(IssueRole::kHelpSlogan, i, kSloganPlaces[i].row, kSloganPlaces[i].column,
                      LineEnd::kYes);
   }
   for (std::size_t i = 0; i < kNoticePlaces.size(); ++i) {
-    PrintIssueLineAt("help_notice", i, kNoticePlaces[i].row, kNoticePlaces[i].column,
+    PrintIssueLineAt(IssueRole::kHelpNotice, i, kNoticePlaces[i].row, kNoticePlaces[i].column,
                      LineEnd::kYes);
   }
 

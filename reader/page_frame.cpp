@@ -1,6 +1,7 @@
 // The page frame drawn once at start-up; the numbers in it are the page contract's ShowPageNumbers.
 #include "art/emblem.h"
 #include "platform/colours.h"
+#include "platform/cp437.h"
 #include "services/issue_text.h"
 #include "services/print_at.h"
 #include "reader/reader_routines.h"
@@ -9,10 +10,10 @@ namespace qv {
 namespace {
 
 // Code page 437: "»" 175 and "«" 174 frame every key name.
-constexpr std::string_view kSectionHint = " \xAF/\xAE or \xAF?\xAE To Change Section";
-constexpr std::string_view kQuitHint = " \xAF" "Esc\xAE To Quit ";
-constexpr std::string_view kPrevHint = " \xAF-\xAE PrevPage ";
-constexpr std::string_view kNextHint = " \xAF+\xAE NextPage ";
+constexpr std::string_view kSectionHint = " »/« or »?« To Change Section"_cp437;
+constexpr std::string_view kQuitHint = " »Esc« To Quit "_cp437;
+constexpr std::string_view kPrevHint = " »-« PrevPage "_cp437;
+constexpr std::string_view kNextHint = " »+« NextPage "_cp437;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void DrawPageFrame() {
 
   // The title line: its first 52 characters, then directly after them the volume and issue
   // with a line end; 62 characters from column 18.
-  const auto& title = IssueLines("frame_title");
+  const auto title = IssueLines(IssueRole::kFrameTitle);
   if (SetTextCursor(2, 18) == Outcome::kOk) {
     if (!title.empty()) PrintText(title[0]);
     if (title.size() > 1) PrintText(title[1], LineEnd::kYes);

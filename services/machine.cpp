@@ -22,29 +22,39 @@ class DetachedBackend final : public Backend {
   void ShowFinalScreen(const Display&) override {}
 };
 
-DetachedBackend g_detached;
-Display g_display = [] {
-  Display display;
-  display.ega_palette = kDefaultEgaPalette;
-  return display;
-}();
-Keyboard g_keyboard;
-Backend* g_backend = &g_detached;
+Backend*& AttachedBackend() {
+  static DetachedBackend detached;
+  static Backend* backend = &detached;
+  return backend;
+}
 
 }  // namespace
 
-Display& TheDisplay() { return g_display; }
-Keyboard& TheKeyboard() { return g_keyboard; }
-Backend& TheBackend() { return *g_backend; }
+// The machine's parts are built on first use, inside main, rather than before it.
+Display& TheDisplay() {
+  static Display display = [] {
+    Display fresh;
+    fresh.ega_palette = kDefaultEgaPalette;
+    return fresh;
+  }();
+  return display;
+}
+
+Keyboard& TheKeyboard() {
+  static Keyboard keyboard;
+  return keyboard;
+}
+Backend& TheBackend() { return *AttachedBackend(); }
 
 void StartSession(Backend& backend) {
-  g_backend = &backend;
+  AttachedBackend() = &backend;
   // A fresh display, with a new generation so that a backend never takes it for an old frame.
-  const std::uint64_t generation = g_display.generation + 1;
-  g_display = Display{};
-  g_display.ega_palette = kDefaultEgaPalette;
-  g_display.generation = generation;
-  g_keyboard = Keyboard([] { TheBackend().Bell(); });
+  Display& display = TheDisplay();
+  const std::uint64_t generation = display.generation + 1;
+  display = Display{};
+  display.ega_palette = kDefaultEgaPalette;
+  display.generation = generation;
+  TheKeyboard() = Keyboard([] { TheBackend().Bell(); });
   Graphics() = GraphicsState{};
   Services() = ServicesState{};
   ForgetTextFile();

@@ -1,7 +1,5 @@
 #include "services/print_at.h"
 
-#include "services/issue_text.h"
-
 namespace qv {
 
 void PrintAt(int row, int column, std::string_view text, LineEnd line_end) {
@@ -14,9 +12,9 @@ void PrintBlanksAt(int row, int column, int count) {
   PrintBlanks(count);
 }
 
-void PrintIssueLineAt(std::string_view role, std::size_t index, int row, int column,
+void PrintIssueLineAt(IssueRole role, std::size_t index, int row, int column,
                       LineEnd line_end) {
-  const auto& lines = IssueLines(role);
+  const auto lines = IssueLines(role);
   if (index >= lines.size()) return;
   PrintAt(row, column, lines[index], line_end);
 }

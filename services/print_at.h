@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "services/issue_text.h"
 #include "services/screen_services.h"
 
 namespace qv {
@@ -15,7 +16,7 @@ void PrintBlanksAt(int row, int column, int count);
 
 // Line `index` (from 0) of an issue text role at a fixed place; a line the issue does not
 // have prints nothing and leaves the cursor where it is.
-void PrintIssueLineAt(std::string_view role, std::size_t index, int row, int column,
+void PrintIssueLineAt(IssueRole role, std::size_t index, int row, int column,
                       LineEnd line_end = LineEnd::kNo);
 
 }  // namespace qv

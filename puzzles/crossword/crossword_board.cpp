@@ -20,28 +20,28 @@ constexpr int kAnswerRow = 14;
 constexpr int kAnswerColumn = 69;
 constexpr int kClueRow = 12;
 constexpr int kHeaderRow = 11;
-constexpr char kEmptyPlace = '\xFE';  // "■"
+constexpr char kEmptyPlace = U'■'_cp437;
 
 struct PanelText {
   int row;
   int column;
-  std::string_view text;  // as it reads; printed in code page 437
+  std::string_view text;
 };
 
 constexpr PanelText kHelpLines[] = {
-    {4, kPanelColumn, "Type In Your Answer, Then » <─┘ «"},
-    {5, kPanelColumn, "If You Make An Error, Re-Type It<─┘"},
-    {6, kPanelColumn, "  For Next Clue, » + « "},
-    {7, kPanelColumn, "For Previous Clue, » - «"},
-    {8, kPanelColumn, "To Toggle Across/Down, » ] or } «"},
-    {9, kPanelColumn, "   To See Solution, » / or ? «"},
-    {10, kPanelColumn, "      To Quit, » 0 (Zero) «      "},
+    {4, kPanelColumn, "Type In Your Answer, Then » <─┘ «"_cp437},
+    {5, kPanelColumn, "If You Make An Error, Re-Type It<─┘"_cp437},
+    {6, kPanelColumn, "  For Next Clue, » + « "_cp437},
+    {7, kPanelColumn, "For Previous Clue, » - «"_cp437},
+    {8, kPanelColumn, "To Toggle Across/Down, » ] or } «"_cp437},
+    {9, kPanelColumn, "   To See Solution, » / or ? «"_cp437},
+    {10, kPanelColumn, "      To Quit, » 0 (Zero) «      "_cp437},
 };
-constexpr std::string_view kAcrossHeader = "╔══╦════════╡Across╞═════════════╗  ";
-constexpr std::string_view kDownHeader = "╔══╦═════════╡Down╞══════════════╗  ";
-constexpr std::string_view kClueFieldLine = "║  ║                             ║  ";
-constexpr std::string_view kClueBoxBottom = "╚══╩═════════════════════════════╝  ";
-constexpr std::string_view kShadedRow = "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓";
+constexpr std::string_view kAcrossHeader = "╔══╦════════╡Across╞═════════════╗  "_cp437;
+constexpr std::string_view kDownHeader = "╔══╦═════════╡Down╞══════════════╗  "_cp437;
+constexpr std::string_view kClueFieldLine = "║  ║                             ║  "_cp437;
+constexpr std::string_view kClueBoxBottom = "╚══╩═════════════════════════════╝  "_cp437;
+constexpr std::string_view kShadedRow = "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓"_cp437;
 constexpr PanelText kSupportLines[] = {
     {16, 59, "SUPPORT"},
     {17, 50, "The Quorvane"},
@@ -51,9 +51,7 @@ constexpr PanelText kSupportLines[] = {
     {21, 50, "Is At The End When You Exit"},
 };
 
-std::string Cp437(std::string_view utf8) { return Utf8ToCp437(utf8).value_or(std::string()); }
-
-void PrintPanelText(const PanelText& line) { PrintAt(line.row, line.column, Cp437(line.text)); }
+void PrintPanelText(const PanelText& line) { PrintAt(line.row, line.column, line.text); }
 
 // The answer field with no letter in it: one "■" per letter of the word.
 std::string EmptyAnswerField(int length) {
@@ -107,7 +105,7 @@ void WriteEntry(Direction direction) {
 void DrawCrosswordBoard() {
   SetTextCursor(kBoardFirstRow, 1);
   SetTextColour(kYellow);
-  for (const std::string& line : kBoardLines) PrintText(line, LineEnd::kYes);
+  for (const std::string_view line : kBoardLines) PrintText(line, LineEnd::kYes);
   for (const RegionSeeds& seeds : kRegionSeeds) {
     FloodFill(IntPoint{seeds.boardX, seeds.boardY}, kGreen, kYellow);
   }
@@ -119,22 +117,22 @@ void DrawCrosswordBoard() {
 
 void DrawCrosswordPanel() {
   for (const PanelText& line : kHelpLines) PrintPanelText(line);
-  PrintAt(kHeaderRow, kPanelColumn, Cp437(kAcrossHeader));
-  PrintAt(kClueRow, kPanelColumn, Cp437(kClueFieldLine));
-  PrintAt(13, kPanelColumn, Cp437(kClueBoxBottom));
+  PrintAt(kHeaderRow, kPanelColumn, kAcrossHeader);
+  PrintAt(kClueRow, kPanelColumn, kClueFieldLine);
+  PrintAt(13, kPanelColumn, kClueBoxBottom);
   PrintBlanksAt(kAnswerRow, kPanelColumn, 35);
-  for (int row = 15; row <= 22; ++row) PrintAt(row, kPanelColumn, Cp437(kShadedRow));
+  for (int row = 15; row <= 22; ++row) PrintAt(row, kPanelColumn, kShadedRow);
   for (const PanelText& line : kSupportLines) PrintPanelText(line);
 }
 
 void ShowDirectionHeader() {
   CrosswordState& state = Crossword();
   if (state.acrossActive == 1 && state.downActive != 1) {
-    PrintAt(kHeaderRow, kPanelColumn, Cp437(kAcrossHeader));
+    PrintAt(kHeaderRow, kPanelColumn, kAcrossHeader);
     SelectAcrossClue();
     ShowAcrossClue();
   } else if (state.downActive == 1 && state.acrossActive != 1) {
-    PrintAt(kHeaderRow, kPanelColumn, Cp437(kDownHeader));
+    PrintAt(kHeaderRow, kPanelColumn, kDownHeader);
     if (state.downIndex == 0) state.downIndex = 1;
     SelectDownClue();
     ShowDownClue();
@@ -171,7 +169,7 @@ void ShowSolution() {
   SetTextColour(kYellow);
   for (int i = 0; i < kBoardLineCount; ++i) {
     const std::size_t index = static_cast<std::size_t>(i);
-    const std::string& line = index < kSolutionLines.size() ? kSolutionLines[index] : std::string();
+    const std::string_view line = index < kSolutionLines.size() ? kSolutionLines[index] : std::string_view();
     PrintAt(kBoardFirstRow + i, kSolutionColumn, line, LineEnd::kYes);
   }
   for (const RegionSeeds& seeds : kRegionSeeds) {

@@ -5,30 +5,31 @@
 #include "services/issue_text.h"
 
 namespace qv {
-namespace {
 
-// The board as it reads, converted once to code page 437.
-constexpr std::array<std::string_view, kBoardLineCount> kBoardLinesUtf8 = {
-    " O      ┌─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┐",
-    " N      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │",
-    "        ├─┼─┼─┤ ├─┼─┼─┼─┼─┼─┼─┼─┤ ├─┼─┼─┤",
-    " S      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │",
-    " C      ├─┼─┼─┼─┼─┼─┼─┘ └─┼─┼─┼─┼─┼─┼─┼─┤",
-    " R      │ │ │ │ │ │ │     │ │ │ │ │ │ │ │",
-    " E      ├─┼─┼─┼─┼─┼─┼─┬─┬─┼─┼─┼─┼─┼─┼─┼─┤",
-    " E      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │",
-    " N      │ └─┼─┼─┘ └─┼─┼─┼─┼─┼─┘ └─┼─┼─┘ │",
-    "        │   │ │     │ │ │ │ │     │ │   │",
-    " C      │ ┌─┼─┼─┐ ┌─┼─┼─┼─┼─┼─┐ ┌─┼─┼─┐ │",
-    " R      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │",
-    " O      ├─┼─┼─┼─┼─┼─┼─┼─┴─┴─┼─┼─┼─┼─┼─┼─┤",
-    " S      │ │ │ │ │ │ │ │     │ │ │ │ │ │ │",
-    " S      ├─┼─┼─┼─┼─┼─┼─┼─┐ ┌─┼─┼─┼─┼─┼─┼─┤",
-    " W      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │",
-    " O      ├─┼─┼─┤ ├─┼─┼─┼─┼─┼─┼─┼─┤ ├─┼─┼─┤",
-    " R      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │",
-    " D      └─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┘",
+// The board as it reads.
+constexpr std::array<std::string_view, kBoardLineCount> kBoardLines = {
+    " O      ┌─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┬─┐"_cp437,
+    " N      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │"_cp437,
+    "        ├─┼─┼─┤ ├─┼─┼─┼─┼─┼─┼─┼─┤ ├─┼─┼─┤"_cp437,
+    " S      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │"_cp437,
+    " C      ├─┼─┼─┼─┼─┼─┼─┘ └─┼─┼─┼─┼─┼─┼─┼─┤"_cp437,
+    " R      │ │ │ │ │ │ │     │ │ │ │ │ │ │ │"_cp437,
+    " E      ├─┼─┼─┼─┼─┼─┼─┬─┬─┼─┼─┼─┼─┼─┼─┼─┤"_cp437,
+    " E      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │"_cp437,
+    " N      │ └─┼─┼─┘ └─┼─┼─┼─┼─┼─┘ └─┼─┼─┘ │"_cp437,
+    "        │   │ │     │ │ │ │ │     │ │   │"_cp437,
+    " C      │ ┌─┼─┼─┐ ┌─┼─┼─┼─┼─┼─┐ ┌─┼─┼─┐ │"_cp437,
+    " R      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │"_cp437,
+    " O      ├─┼─┼─┼─┼─┼─┼─┼─┴─┴─┼─┼─┼─┼─┼─┼─┤"_cp437,
+    " S      │ │ │ │ │ │ │ │     │ │ │ │ │ │ │"_cp437,
+    " S      ├─┼─┼─┼─┼─┼─┼─┼─┐ ┌─┼─┼─┼─┼─┼─┼─┤"_cp437,
+    " W      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │"_cp437,
+    " O      ├─┼─┼─┤ ├─┼─┼─┼─┼─┼─┼─┼─┤ ├─┼─┼─┤"_cp437,
+    " R      │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │ │"_cp437,
+    " D      └─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┴─┘"_cp437,
 };
+
+namespace {
 
 constexpr ClueNumberMark kRow5[] = {
     {1, "br12"}, {2, "br12"}, {3, "br26"}, {4, "br10"}, {5, "br10"},  {6, "br43"},
@@ -46,12 +47,6 @@ constexpr ClueNumberMark kRow19[] = {{39, "br52"}, {40, "br70"}, {41, "br54"}, {
 constexpr ClueNumberMark kRow21[] = {{43, "br52"}, {44, "br52"}, {45, "br70"}, {46, ""}};
 
 }  // namespace
-
-const std::array<std::string, kBoardLineCount> kBoardLines = [] {
-  std::array<std::string, kBoardLineCount> lines;
-  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = Utf8ToCp437(kBoardLinesUtf8[i]).value();
-  return lines;
-}();
 
 const std::array<ClueNumberRow, 9> kClueNumberRows = {{
     {72, 16, kRow5},
@@ -74,8 +69,6 @@ std::string ClueNumberMacro(const ClueNumberRow& row) {
   return macro;
 }
 
-const std::vector<std::string>& kSolutionLines = IssueLines("crossword_solution");
-
 CrosswordState& Crossword() {
   static CrosswordState state;
   return state;
@@ -85,14 +78,14 @@ void ResetCrosswordState() { Crossword() = CrosswordState{}; }
 
 void LoadClueTexts() {
   CrosswordState& state = Crossword();
-  const auto& across = IssueLines("crossword_across_clues");
-  const auto& down = IssueLines("crossword_down_clues");
+  const auto across = IssueLines(IssueRole::kCrosswordAcrossClues);
+  const auto down = IssueLines(IssueRole::kCrosswordDownClues);
   // An issue with fewer texts leaves the missing clues blank.
   for (std::size_t i = 1; i < state.acrossClueTexts.size(); ++i) {
-    state.acrossClueTexts[i] = i - 1 < across.size() ? across[i - 1] : std::string();
+    state.acrossClueTexts[i] = i - 1 < across.size() ? std::string(across[i - 1]) : std::string();
   }
   for (std::size_t i = 1; i < state.downClueTexts.size(); ++i) {
-    state.downClueTexts[i] = i - 1 < down.size() ? down[i - 1] : std::string();
+    state.downClueTexts[i] = i - 1 < down.size() ? std::string(down[i - 1]) : std::string();
   }
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/issue_text.h"
+
 namespace qv {
 
 // One clue's fixed record. An Across word takes its start cell and the cells 2, 4, ... columns
@@ -54,7 +56,7 @@ inline constexpr std::array<CrosswordClue, kDownClueCount> kDownClues = {{
 // letter of the vertical title in column 2, six blanks, the grid line for columns 9..41.
 inline constexpr int kBoardFirstRow = 4;
 inline constexpr int kBoardLineCount = 19;
-extern const std::array<std::string, kBoardLineCount> kBoardLines;
+extern const std::array<std::string_view, kBoardLineCount> kBoardLines;
 
 // Drawing macros of the digits 0..9 (element d draws digit d), unscaled and unturned: from the
 // baseline at the digit's left edge, 7 pixels high, ending on the baseline at the next digit.
@@ -114,7 +116,7 @@ inline constexpr std::array<RegionSeeds, 12> kRegionSeeds = {{
 // The solution picture (issue content): lines for text rows 4..22, printed from column 45;
 // the board's grid lines with the answer letters in the open cells.
 inline constexpr int kSolutionColumn = 45;
-extern const std::vector<std::string>& kSolutionLines;
+inline constexpr std::span<const std::string_view> kSolutionLines = IssueLines(IssueRole::kCrosswordSolution);
 
 // The looked-up geometry of the clue being shown: one start cell for both directions, number
 // and length kept apart per direction. Writing an entry moves the start cell along the word.

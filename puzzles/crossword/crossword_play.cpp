@@ -24,8 +24,6 @@ constexpr Key kBackspace = 8;
 constexpr Key kDelete = 127;
 constexpr Key kEnter = 13;
 
-std::string Cp437(std::string_view utf8) { return Utf8ToCp437(utf8).value_or(std::string()); }
-
 void EmptyEntry() {
   CrosswordState& state = Crossword();
   state.entry.clear();
@@ -50,7 +48,7 @@ void TakeBackLetter(TextPosition noted) {
   if (state.entry.empty()) return;
   state.entry.pop_back();
   --state.entryCount;
-  PrintAt(noted.row, noted.column - 1, "\xFE");  // "■"
+  PrintAt(noted.row, noted.column - 1, "■"_cp437);
   SetTextCursor(noted.row, noted.column - 1);
 }
 
@@ -105,16 +103,16 @@ void ActOnKey(Key key, TextPosition noted) {
 // The page's own advertisement beside the shaded panel of the article pages.
 void ShowCrosswordAdvertisement() {
   SetTextColour(kWhite);
-  const std::string shading(40, '\xB0');  // "░"
+  const std::string shading(40, U'░'_cp437);
   for (int row = 4; row <= 20; ++row) PrintAt(row, 1, shading);
   SetTextColour(kYellow);
-  const auto& ad = IssueLines("crossword_ad");
+  const auto ad = IssueLines(IssueRole::kCrosswordAd);
   for (int i = 0; i < 15; ++i) {
     const std::size_t index = static_cast<std::size_t>(i);
-    PrintAt(5 + i, 4, index < ad.size() ? ad[index] : std::string(32, ' '), LineEnd::kYes);
+    PrintAt(5 + i, 4, index < ad.size() ? std::string(ad[index]) : std::string(32, ' '), LineEnd::kYes);
   }
   SetTextColour(kRed);
-  PrintAt(21, 27, Cp437("» + « Or » - « To Continue"), LineEnd::kYes);
+  PrintAt(21, 27, "» + « Or » - « To Continue"_cp437, LineEnd::kYes);
   SetTextColour(kYellow);
   DrawAdPanel();
 }
@@ -182,7 +180,7 @@ void CrosswordPage() {
   ClueTextsClearer clear_clue_texts;
   EnterPage(2, 7);
   PrintAt(10, 10, "An ON SCREEN Crossword Puzzle is next....", LineEnd::kYes);
-  PrintAt(11, 10, Cp437("If You Want To Solve It, Press »P«"), LineEnd::kYes);
+  PrintAt(11, 10, "If You Want To Solve It, Press »P«"_cp437, LineEnd::kYes);
   PrintAt(12, 10, "Any Other Key to Skip", LineEnd::kYes);
   SetTextCursor(13, 10);
   if (ToUpperKey(ReadKey()) == 'P') {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/cp437.h"
 #include "puzzles/numbergrid/grid_lines.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/grid_state.h"
@@ -40,7 +41,7 @@ void DrawGridCell(int n) {
   if (n < 1 || n > kHiddenCellCount) return;  // no such cell: the step is skipped
   const CellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
   const std::int16_t answer = GridAnswer(n);
-  PrintAt(place.row, place.column, answer == 0 ? std::string("\xB0") : std::to_string(answer),
+  PrintAt(place.row, place.column, answer == 0 ? std::string("░"_cp437) : std::to_string(answer),
           LineEnd::kYes);
 }
 

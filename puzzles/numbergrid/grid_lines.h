@@ -1,45 +1,46 @@
-// The puzzle and its solution as fixed display lines of code page 437 box characters
-// ("╔" 201, "═" 205, "╦" 203, "╗" 187, "║" 186, "╠" 204, "╬" 206, "╣" 185, "╚" 200, "╩" 202,
-// "╝" 188); "░" 176 marks a hidden cell. Border lines are 21 characters, digit lines 26.
+// The puzzle and its solution as fixed display lines of box characters; "░" marks a hidden cell.
+// Border lines are 21 characters, digit lines 26.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace qv {
 
 inline constexpr std::string_view kGridTopLine =
-    "\xC9\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xBB";
+    "╔═══╦═══╦═══╦═══╦═══╗"_cp437;
 inline constexpr std::string_view kGridMiddleLine =
-    "\xCC\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xB9";
+    "╠═══╬═══╬═══╬═══╬═══╣"_cp437;
 inline constexpr std::string_view kGridBottomLine =
-    "\xC8\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xBC";
+    "╚═══╩═══╩═══╩═══╩═══╝"_cp437;
 
 inline constexpr std::array<std::string_view, 11> kGridPuzzleLines = {
     kGridTopLine,
-    "\xBA 5 \xBA \xB0 \xBA 8 \xBA \xB0 \xBA 7 \xBA = 31",
+    "║ 5 ║ ░ ║ 8 ║ ░ ║ 7 ║ = 31"_cp437,
     kGridMiddleLine,
-    "\xBA \xB0 \xBA 1 \xBA \xB0 \xBA 5 \xBA \xB0 \xBA = 23",
+    "║ ░ ║ 1 ║ ░ ║ 5 ║ ░ ║ = 23"_cp437,
     kGridMiddleLine,
-    "\xBA 1 \xBA \xB0 \xBA 2 \xBA \xB0 \xBA 4 \xBA = 15",
+    "║ 1 ║ ░ ║ 2 ║ ░ ║ 4 ║ = 15"_cp437,
     kGridMiddleLine,
-    "\xBA \xB0 \xBA 4 \xBA \xB0 \xBA 2 \xBA \xB0 \xBA = 22",
+    "║ ░ ║ 4 ║ ░ ║ 2 ║ ░ ║ = 22"_cp437,
     kGridMiddleLine,
-    "\xBA 8 \xBA \xB0 \xBA 1 \xBA \xB0 \xBA 9 \xBA = 28",
+    "║ 8 ║ ░ ║ 1 ║ ░ ║ 9 ║ = 28"_cp437,
     kGridBottomLine,
 };
 
 inline constexpr std::array<std::string_view, 11> kGridSolutionLines = {
     kGridTopLine,
-    "\xBA 5 \xBA 2 \xBA 8 \xBA 9 \xBA 7 \xBA = 31",
+    "║ 5 ║ 2 ║ 8 ║ 9 ║ 7 ║ = 31"_cp437,
     kGridMiddleLine,
-    "\xBA 6 \xBA 1 \xBA 9 \xBA 5 \xBA 2 \xBA = 23",
+    "║ 6 ║ 1 ║ 9 ║ 5 ║ 2 ║ = 23"_cp437,
     kGridMiddleLine,
-    "\xBA 1 \xBA 5 \xBA 2 \xBA 3 \xBA 4 \xBA = 15",
+    "║ 1 ║ 5 ║ 2 ║ 3 ║ 4 ║ = 15"_cp437,
     kGridMiddleLine,
-    "\xBA 7 \xBA 4 \xBA 6 \xBA 2 \xBA 3 \xBA = 22",
+    "║ 7 ║ 4 ║ 6 ║ 2 ║ 3 ║ = 22"_cp437,
     kGridMiddleLine,
-    "\xBA 8 \xBA 6 \xBA 1 \xBA 4 \xBA 9 \xBA = 28",
+    "║ 8 ║ 6 ║ 1 ║ 4 ║ 9 ║ = 28"_cp437,
     kGridBottomLine,
 };
 

@@ -1,6 +1,7 @@
 // Page 6: the offer of the KalkoPUZZLE, the game on request, then its advertisement.
 #include <array>
 
+#include "platform/cp437.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/number_grid.h"
 #include "platform/colours.h"
@@ -23,7 +24,7 @@ void NumberGridPage() {
   PrintAt(10, 9, "The next screen is a Crossnumber math puzzle, much like a", LineEnd::kYes);
   PrintAt(11, 9, "Crossword puzzle. Instead of words, numbers from 1 to 9", LineEnd::kYes);
   PrintAt(12, 9, "are to be found. There are no Zeros.", LineEnd::kYes);
-  PrintAt(14, 18, "Please Press  \xAFP\xAE  To Play", LineEnd::kYes);
+  PrintAt(14, 18, "Please Press  »P«  To Play"_cp437, LineEnd::kYes);
   PrintAt(15, 31, "OR", LineEnd::kYes);
   PrintAt(16, 20, " Any Other Key To Skip", LineEnd::kYes);
 
@@ -35,10 +36,10 @@ void NumberGridPage() {
     PlayNumberGrid();
     ClearViewport();
     for (std::size_t i = 0; i < kAdRows.size(); ++i) {
-      PrintIssueLineAt("numbergrid_ad", i, kAdRows[i], 20, LineEnd::kYes);
+      PrintIssueLineAt(IssueRole::kNumbergridAd, i, kAdRows[i], 20, LineEnd::kYes);
     }
   }
-  PrintAt(20, 35, "\xAF + \xAE For Next Page", LineEnd::kYes);
+  PrintAt(20, 35, "» + « For Next Page"_cp437, LineEnd::kYes);
 }
 
 }  // namespace qv

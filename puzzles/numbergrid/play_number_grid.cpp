@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/cp437.h"
 #include "puzzles/numbergrid/grid_lines.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/grid_state.h"
@@ -23,11 +24,11 @@ void ShowPuzzle() {
   for (const auto line : kGridPuzzleLines) PrintAt(row++, 5, line, LineEnd::kYes);
   PrintAt(17, 5, kColumnTotalsLine, LineEnd::kYes);
   PrintAt(19, 2,
-          "Hidden numbers \xB0 are 1 to 9 inclusive (no Zeros). Each number appears ONCE",
+          "Hidden numbers ░ are 1 to 9 inclusive (no Zeros). Each number appears ONCE"_cp437,
           LineEnd::kYes);
   PrintAt(20, 2, "in its respective row and column. Totals are on the right and underneath.",
           LineEnd::kYes);
-  PrintIssueLineAt("numbergrid_notice", 0, 21, 24, LineEnd::kYes);
+  PrintIssueLineAt(IssueRole::kNumbergridNotice, 0, 21, 24, LineEnd::kYes);
 }
 
 void SelectNextCell() {

@@ -150,13 +150,13 @@ TEST_F(CrosswordBoard, PanelShowsTheKeyHelpClueBoxAndSupportBlock) {
   EXPECT_EQ(TextAt(15, 45, 35), std::string(35, '\xB2'));
   EXPECT_EQ(TextAt(21, 45, 35), cp437("▓▓▓▓▓Is At The End When You Exit▓▓▓"));
   EXPECT_EQ(TextAt(22, 45, 35), std::string(35, '\xB2'));
-  EXPECT_EQ(TextAt(12, 49, 15), IssueLine("crossword_across_clues", 0));
+  EXPECT_EQ(TextAt(12, 49, 15), IssueLine(IssueRole::kCrosswordAcrossClues, 0));
 }
 
 TEST_F(CrosswordBoard, LongestClueFillsItsFieldAndTheNextClueClearsIt) {
   // Down index 22 (32 Down) has the longest text, 28 characters.
   RunUntilScriptEnds("P]" + std::string(21, '+'));
-  const std::string& longest = IssueLine("crossword_down_clues", 21);
+  const std::string longest(IssueLine(IssueRole::kCrosswordDownClues, 21));
   ASSERT_EQ(longest.size(), 28U);
   EXPECT_EQ(TextAt(12, 46, 2), "32");
   EXPECT_EQ(TextAt(12, 49, 28), longest);
@@ -164,7 +164,7 @@ TEST_F(CrosswordBoard, LongestClueFillsItsFieldAndTheNextClueClearsIt) {
   EXPECT_EQ(CharAt(12, 78), 0xBA);  // "║"
 
   RunUntilScriptEnds("P]" + std::string(22, '+'));
-  const std::string& next = IssueLine("crossword_down_clues", 22);
+  const std::string next(IssueLine(IssueRole::kCrosswordDownClues, 22));
   EXPECT_EQ(TextAt(12, 46, 2), "33");
   EXPECT_EQ(TextAt(12, 49, 29), next + std::string(29 - next.size(), ' '));
 }
@@ -186,7 +186,7 @@ TEST_F(CrosswordBoard, LongestAnswerFieldEndsInColumn77) {
 TEST_F(CrosswordBoard, SolutionViewShowsThePictureBesideTheBoard) {
   RunUntilScriptEnds("Pab{Enter}/");  // the script ends while the view waits for a key
   for (int row = 4; row <= 22; ++row) {
-    const std::string& line = kSolutionLines[static_cast<std::size_t>(row - 4)];
+    const std::string line(kSolutionLines[static_cast<std::size_t>(row - 4)]);
     EXPECT_EQ(TextAt(row, 45, static_cast<int>(line.size())), line) << "row " << row;
   }
   EXPECT_EQ(CountIn(BoxOf(5, 52), kLightRed), 8 * 14);  // 5/16 of the solution grid

@@ -134,8 +134,8 @@ TEST(CrosswordData, SolutionLinesFollowTheBoardAndTheFill) {
   const std::string prompt = "Press Any Key";
   for (int row = 4; row <= 22; ++row) {
     SCOPED_TRACE("text row " + std::to_string(row));
-    const std::string& line = kSolutionLines[static_cast<std::size_t>(row - 4)];
-    const std::string& board = kBoardLines[static_cast<std::size_t>(row - 4)];
+    const std::string line(kSolutionLines[static_cast<std::size_t>(row - 4)]);
+    const std::string board(kBoardLines[static_cast<std::size_t>(row - 4)]);
     ASSERT_EQ(board.size(), 41U);
     ASSERT_GE(line.size(), 34U);
     for (int column = 9; column <= 41; ++column) {
@@ -187,7 +187,7 @@ TEST(CrosswordData, ClueTextsHaveTheirLayoutLengths) {
 }
 
 TEST(CrosswordData, AdvertisementLinesAreCentredBlocksOf32) {
-  const auto& lines = IssueLines("crossword_ad");
+  const auto lines = IssueLines(IssueRole::kCrosswordAd);
   ASSERT_EQ(lines.size(), 15U);
   for (const auto& line : lines) {
     ASSERT_EQ(line.size(), 32U) << line;

@@ -182,7 +182,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
   EXPECT_EQ(green, 0);
   EXPECT_EQ(TextAt(4, 1, 79), std::string(79, '\xB0')) << "the page's shading, then the panel's";
   EXPECT_EQ(TextAt(20, 1, 3), std::string(3, '\xB0'));
-  const auto& ad = IssueLines("crossword_ad");
+  const auto ad = IssueLines(IssueRole::kCrosswordAd);
   ASSERT_EQ(ad.size(), 15U);
   for (int i = 0; i < 15; ++i) {
     EXPECT_EQ(TextAt(5 + i, 4, 32), ad[static_cast<std::size_t>(i)]) << "row " << 5 + i;
@@ -200,7 +200,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
   EXPECT_EQ(colours_in(4, 1), (std::set<int>{0, 15}));
   EXPECT_EQ(colours_in(4, 40), (std::set<int>{0, 14})) << "the panel is drawn in yellow";
   EXPECT_EQ(colours_in(21, 29), (std::set<int>{0, 4}));  // "+"
-  const std::string& headline = ad[1];
+  const std::string_view headline = ad[1];
   const int letter = static_cast<int>(headline.find_first_not_of(' '));
   EXPECT_EQ(colours_in(6, 4 + letter), (std::set<int>{0, 14}));
 }
@@ -216,7 +216,7 @@ TEST_F(CrosswordPlay, ReplayStartsFromAnEmptyBoardAtTheFirstClues) {
   EXPECT_EQ(state.downIndex, 1) << "the first change to Down shows Down clue 1 again";
   EXPECT_EQ(TextAt(11, 45, 36), kDownHeader);
   EXPECT_EQ(TextAt(12, 46, 2), " 1");
-  EXPECT_EQ(TextAt(12, 49, 15), IssueLine("crossword_down_clues", 0)) << "the clue texts are loaded again";
+  EXPECT_EQ(TextAt(12, 49, 15), IssueLine(IssueRole::kCrosswordDownClues, 0)) << "the clue texts are loaded again";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(NumberGrid, OfferThenPuzzleDisplay) {
   EXPECT_EQ(PrintedAt(9, 36, 39), "<SpaceBar> To Select/Skip Hidden Number");
   EXPECT_EQ(PrintedAt(15, 44, 23), "<Q> to Quit KalkoPUZZLE");
   EXPECT_EQ(CellAttributes(15, 45), GlyphIn(12));
-  const auto& notice = IssueLines("numbergrid_notice");
+  const auto notice = IssueLines(IssueRole::kNumbergridNotice);
   ASSERT_EQ(notice.size(), 1U);
   EXPECT_EQ(PrintedAt(21, 24, notice[0].size()), notice[0]);
 }
@@ -193,7 +193,7 @@ TEST_F(NumberGrid, QuitShowsTheAdvertisement) {
     ASSERT_EQ(PlayScript(session), RunEnd::kReturned) << keys;
     EXPECT_EQ(PrintedAt(4, 11, 11), std::string(11, '\0')) << "puzzle cleared";
     EXPECT_EQ(PrintedAt(20, 35, 19), "\xAF + \xAE For Next Page") << keys;
-    const auto& ad = IssueLines("numbergrid_ad");
+    const auto ad = IssueLines(IssueRole::kNumbergridAd);
     constexpr std::array<int, 12> kAdRows = {5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18};
     for (std::size_t i = 0; i < ad.size() && i < kAdRows.size(); ++i) {
       EXPECT_EQ(PrintedAt(kAdRows[i], 20, ad[i].size()), ad[i]) << i;

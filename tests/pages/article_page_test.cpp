@@ -178,10 +178,10 @@ TEST_F(ArticlePageTest, AdPanelShadesAFrameAroundItsTextInTheCurrentColour) {
   }
   EXPECT_EQ(PrintedAt(4, 44, 32), std::string(32, kShade));
   EXPECT_EQ(PrintedAt(20, 44, 32), std::string(32, kShade));
-  if (IssueLines("article_ad_panel").empty()) GTEST_SKIP() << "the panel's text is not written yet";
-  ASSERT_EQ(IssueLines("article_ad_panel").size(), 15U);
+  if (IssueLines(IssueRole::kArticleAdPanel).empty()) GTEST_SKIP() << "the panel's text is not written yet";
+  ASSERT_EQ(IssueLines(IssueRole::kArticleAdPanel).size(), 15U);
   for (int row = 5; row <= 19; ++row) {
-    EXPECT_EQ(PrintedAt(row, 44, 32), IssueLine("article_ad_panel", static_cast<std::size_t>(row - 5)))
+    EXPECT_EQ(PrintedAt(row, 44, 32), IssueLine(IssueRole::kArticleAdPanel, static_cast<std::size_t>(row - 5)))
         << "row " << row;
   }
 }

@@ -99,7 +99,7 @@ TEST_F(DoodleTest, CaptionsAndNotice) {
     const char expected = caption[static_cast<std::size_t>(row - 5)];
     EXPECT_EQ(PrintedAt(row, 79, 1), expected == ' ' ? "." : std::string(1, expected)) << row;
   }
-  const std::string& notice = IssueLine("doodle_notice", 0);
+  const std::string notice(IssueLine(IssueRole::kDoodleNotice, 0));
   ASSERT_EQ(notice.size(), 66U);
   EXPECT_EQ(PrintedAt(4, 6, 69), notice + "   ");  // the caption's rest is blanked
   EXPECT_EQ(PrintedAt(4, 75, 2), " .");  // the caption's own last blank, and nothing after it

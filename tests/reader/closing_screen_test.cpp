@@ -29,7 +29,7 @@ bool InBox(int row, int column) { return row >= 5 && row <= 14 && column >= 20 &
 
 // The closing lines stand at row 16 column 10, row 17 column 23, row 18 column 16.
 bool InClosingLine(int row, int column) {
-  const auto& lines = IssueLines("closing_lines");
+  const auto lines = IssueLines(IssueRole::kClosingLines);
   constexpr int kColumns[] = {10, 23, 16};
   const int i = row - 16;
   if (i < 0 || i > 2 || static_cast<std::size_t>(i) >= lines.size()) return false;
@@ -76,8 +76,8 @@ std::string CellText(int row, int column, std::size_t length) {
 }
 
 TEST_F(ReaderClosing, ContactBlockAndClosingLines) {
-  const auto& contact = IssueLines("closing_contact");
-  const auto& lines = IssueLines("closing_lines");
+  const auto contact = IssueLines(IssueRole::kClosingContact);
+  const auto lines = IssueLines(IssueRole::kClosingLines);
   if (contact.empty() && lines.empty()) GTEST_SKIP() << "the issue has no contact block";
   ASSERT_EQ(contact.size(), 6U);
   for (int i = 0; i < 6; ++i) {

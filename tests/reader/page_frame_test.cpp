@@ -52,11 +52,11 @@ TEST(ReaderFrame, LabelsAndHintsInYellowOnBlue) {
 }
 
 TEST(ReaderFrame, TitleLineFromColumn18) {
-  const auto& title = IssueLines("frame_title");
+  const auto title = IssueLines(IssueRole::kFrameTitle);
   if (title.size() < 2) GTEST_SKIP() << "the issue has no title line";
   ReaderSession session("");
   ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
-  EXPECT_EQ(PrintedAt(2, 18, 62), title[0] + title[1]);
+  EXPECT_EQ(PrintedAt(2, 18, 62), std::string(title[0]) + std::string(title[1]));
   EXPECT_EQ(CellAttributes(2, 17), std::set<int>{15});
   EXPECT_EQ(CellAttributes(2, 18), std::set<int>{0}) << "the line opens with a blank";
 }
@@ -84,7 +84,7 @@ TEST(ReaderFrame, PageNumbersInTheirFieldsAndTheBodyCleared) {
 }
 
 TEST(ReaderFrame, NumbersStayInPlaceAfterTheScreenScrolled) {
-  const auto& title = IssueLines("frame_title");
+  const auto title = IssueLines(IssueRole::kFrameTitle);
   if (title.empty()) GTEST_SKIP() << "the issue has no title line";
   ReaderSession session("");
   ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
