@@ -25,6 +25,59 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 long long FloorDiv256(long long value) { return value >= 0 ? value / 256 : -((-value + 255) / 256); }
 
+void ClearPrefixes(GraphicsState& g) {
+  g.blind_pending = false;
+  g.keep_pen_pending = false;
+}
+
+// Draws from the pen to `target` unless blind, then moves the pen there unless keep-pen.
+void FinishMove(ClippedRaster& raster, int target_x, int target_y, std::uint8_t fraction_x,
+                std::uint8_t fraction_y) {
+  GraphicsState& g = Graphics();
+  if (!g.blind_pending) DrawSegment(raster, g.pen_x, g.pen_y, target_x, target_y, g.current_colour);
+  if (!g.keep_pen_pending) {
+    g.pen_x = target_x;
+    g.pen_y = target_y;
+    g.pen_fraction_x = fraction_x;
+    g.pen_fraction_y = fraction_y;
+  }
+  ClearPrefixes(g);
+}
+
+// A relative move: scaled, turned, with the sub-pixel pen carried along.
+Outcome Move(ClippedRaster& raster, long long dx, long long dy) {
+  GraphicsState& g = Graphics();
+  if (g.macro_scale != 0) {
+    dx = dx * g.macro_scale / 4;  // truncates toward zero
+    dy = dy * g.macro_scale / 4;
+  }
+  long long step_x_256 = dx * 256;
+  long long step_y_256 = dy * 256;
+  if (g.macro_rotation) {
+    const MacroRotation& turn = *g.macro_rotation;
+    const float fx = static_cast<float>(dx);
+    const float fy = static_cast<float>(dy);
+    // One operation per statement: every intermediate is a 32-bit real, never fused.
+    const float x_along = fx * turn.cos_theta;
+    const float x_across = fy * turn.sin_over_aspect;
+    const float x_turned = x_along + x_across;
+    const float y_along = fy * turn.cos_theta;
+    const float y_across = fx * turn.minus_sin_times_aspect;
+    const float y_turned = y_along + y_across;
+    step_x_256 = static_cast<long long>(std::nearbyint(x_turned * 256.0F));
+    step_y_256 = static_cast<long long>(std::nearbyint(y_turned * 256.0F));
+  }
+  const long long at_x_256 = static_cast<long long>(g.pen_x) * 256 + g.pen_fraction_x + step_x_256;
+  const long long at_y_256 = static_cast<long long>(g.pen_y) * 256 + g.pen_fraction_y + step_y_256;
+  const long long target_x = FloorDiv256(at_x_256);
+  const long long target_y = FloorDiv256(at_y_256);
+  if (!FitsInt16(target_x) || !FitsInt16(target_y)) return Outcome::kOverflow;
+  FinishMove(raster, static_cast<int>(target_x), static_cast<int>(target_y),
+             static_cast<std::uint8_t>(at_x_256 - target_x * 256),
+             static_cast<std::uint8_t>(at_y_256 - target_y * 256));
+  return Outcome::kOk;
+}
+
 class MacroInterpreter {
  public:
   MacroInterpreter(std::string_view text, int depth) : text_(text), depth_(depth) {}
@@ -109,61 +162,6 @@ class MacroInterpreter {
     return ReadRequired(second);
   }
 
-  static void ClearPrefixes(GraphicsState& g) {
-    g.blind_pending = false;
-    g.keep_pen_pending = false;
-  }
-
-  // Draws from the pen to `target` unless blind, then moves the pen there unless keep-pen.
-  static void FinishMove(int target_x, int target_y, std::uint8_t fraction_x, std::uint8_t fraction_y) {
-    GraphicsState& g = Graphics();
-    if (!g.blind_pending) {
-      ClippedRaster raster;
-      DrawSegment(raster, g.pen_x, g.pen_y, target_x, target_y, g.current_colour);
-    }
-    if (!g.keep_pen_pending) {
-      g.pen_x = target_x;
-      g.pen_y = target_y;
-      g.pen_fraction_x = fraction_x;
-      g.pen_fraction_y = fraction_y;
-    }
-    ClearPrefixes(g);
-  }
-
-  // A relative move: scaled, turned, with the sub-pixel pen carried along.
-  static Outcome Move(long long dx, long long dy) {
-    GraphicsState& g = Graphics();
-    if (g.macro_scale != 0) {
-      dx = dx * g.macro_scale / 4;  // truncates toward zero
-      dy = dy * g.macro_scale / 4;
-    }
-    long long step_x_256 = dx * 256;
-    long long step_y_256 = dy * 256;
-    if (g.macro_rotation) {
-      const MacroRotation& turn = *g.macro_rotation;
-      const float fx = static_cast<float>(dx);
-      const float fy = static_cast<float>(dy);
-      // One operation per statement: every intermediate is a 32-bit real, never fused.
-      const float x_along = fx * turn.cos_theta;
-      const float x_across = fy * turn.sin_over_aspect;
-      const float x_turned = x_along + x_across;
-      const float y_along = fy * turn.cos_theta;
-      const float y_across = fx * turn.minus_sin_times_aspect;
-      const float y_turned = y_along + y_across;
-      step_x_256 = static_cast<long long>(std::nearbyint(x_turned * 256.0F));
-      step_y_256 = static_cast<long long>(std::nearbyint(y_turned * 256.0F));
-    }
-    const long long at_x_256 = static_cast<long long>(g.pen_x) * 256 + g.pen_fraction_x + step_x_256;
-    const long long at_y_256 = static_cast<long long>(g.pen_y) * 256 + g.pen_fraction_y + step_y_256;
-    const long long target_x = FloorDiv256(at_x_256);
-    const long long target_y = FloorDiv256(at_y_256);
-    if (!FitsInt16(target_x) || !FitsInt16(target_y)) return Outcome::kOverflow;
-    FinishMove(static_cast<int>(target_x), static_cast<int>(target_y),
-               static_cast<std::uint8_t>(at_x_256 - target_x * 256),
-               static_cast<std::uint8_t>(at_y_256 - target_y * 256));
-    return Outcome::kOk;
-  }
-
   static void TurnTo(int degrees) {
     const float theta = static_cast<float>(degrees) * kRadiansPerDegree;
     const float cosine = std::cos(theta);
@@ -180,15 +178,16 @@ class MacroInterpreter {
       case 'U': case 'D': case 'L': case 'R': case 'E': case 'F': case 'G': case 'H': {
         if (const Outcome outcome = ReadCount(n); outcome != Outcome::kOk) return outcome;
         const long long count = n;
+        ClippedRaster raster;
         switch (letter) {
-          case 'U': return Move(0, -count);
-          case 'D': return Move(0, count);
-          case 'L': return Move(-count, 0);
-          case 'R': return Move(count, 0);
-          case 'E': return Move(count, -count);
-          case 'F': return Move(count, count);
-          case 'G': return Move(-count, count);
-          default: return Move(-count, -count);
+          case 'U': return Move(raster, 0, -count);
+          case 'D': return Move(raster, 0, count);
+          case 'L': return Move(raster, -count, 0);
+          case 'R': return Move(raster, count, 0);
+          case 'E': return Move(raster, count, -count);
+          case 'F': return Move(raster, count, count);
+          case 'G': return Move(raster, -count, count);
+          default: return Move(raster, -count, -count);
         }
       }
       case 'B':
@@ -233,9 +232,10 @@ class MacroInterpreter {
         const bool relative = !AtEnd() && (text_[pos_] == '+' || text_[pos_] == '-');
         int y = 0;
         if (const Outcome outcome = ReadPair(n, y); outcome != Outcome::kOk) return outcome;
-        if (relative) return Move(n, y);
+        ClippedRaster raster;
+        if (relative) return Move(raster, n, y);
         // Absolute screen pixels, neither scaled nor turned.
-        FinishMove(n, y, 128, 128);
+        FinishMove(raster, n, y, 128, 128);
         return Outcome::kOk;
       }
       case 'X': {
@@ -258,6 +258,21 @@ class MacroInterpreter {
 };
 
 }  // namespace
+
+Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
+  CheckBetweenSteps();
+  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  GraphicsState& g = Graphics();
+  ClippedRaster raster;
+  Outcome first_failure = Outcome::kOk;
+  for (const MacroStroke& stroke : strokes) {
+    ClearPrefixes(g);
+    g.current_colour = ColourAttribute(stroke.colour);
+    const Outcome outcome = Move(raster, 0, stroke.down_units);
+    if (first_failure == Outcome::kOk) first_failure = outcome;
+  }
+  return first_failure;
+}
 
 Outcome RunDrawMacro(std::string_view macro) {
   CheckBetweenSteps();

@@ -8,15 +8,17 @@
 
 namespace qv {
 
-// The fill's work area: at most this many pending seeds (4 bytes each, 4 MiB at most, taken
-// only as a fill needs it). A run pushes at most one seed per pixel of its length plus one, and
-// no pixel is painted twice, so a fill of a whole 640x480 screen pushes fewer than 2*640*480
-// (614,400) seeds in all: no fill on the reader's screens comes near the bound.
+// The fill's work area: at most this many runs waiting to be painted (12 bytes each, 12 MiB at
+// most, taken only as a fill needs it). Every run is queued once, and runs are at least one
+// pixel apart, so a fill of a whole 640x480 screen queues fewer than 640*480/2 (153,600) runs in
+// all: no fill on the reader's screens comes near the bound.
 inline constexpr std::size_t kFillWorkAreaSeeds = std::size_t{1} << 20;
 
 // Fills around the absolute screen pixel (x, y) up to `border`, clipped to the viewport.
 // Nothing happens if the start lies outside the viewport or has the border colour.
-// kOutOfMemory if more than `max_pending_seeds` seeds would be pending; what was painted stays.
+// Each run is searched for and painted once, so the work is linear in the area whatever its
+// shape. kOutOfMemory if more than `max_pending_seeds` runs would wait to be painted; what was
+// painted stays.
 Outcome FillFrom(int x, int y, std::uint8_t paint, std::uint8_t border,
                  std::size_t max_pending_seeds = kFillWorkAreaSeeds);
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,6 +64,16 @@ std::string MacroRefMacro(std::string_view macro);  // for "X"
 // or number, kOverflow for a number or a pen beyond 16 bits, kOutOfMemory for a fill beyond
 // its work area or referenced macros nested more than 16 deep.
 Outcome RunDrawMacro(std::string_view macro);
+// A stroke of the picture renderer: the macro "c=" colour "d=" down_units.
+struct MacroStroke {
+  std::int16_t colour;
+  std::int16_t down_units;
+};
+// Runs each stroke as RunDrawMacro("c=" + MacroRef(colour) + "d=" + MacroRef(down_units)) would,
+// one after the other, a failing one (a pen beyond 16 bits) not stopping the next: the same
+// pixels, pen and state, without building and reading thousands of texts. Returns the first
+// failure. One check for a user break before them all.
+Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes);
 
 double RandomUnit();  // uniform in [0, 1)
 void ReseedFromClock();

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "art/point_resolution.h"
 #include "art/raster.h"
@@ -38,16 +37,9 @@ Outcome DrawLine(Point from, Point to, std::optional<int> colour, LineKind kind)
       DrawSegment(raster, a.x, a.y, a.x, b.y, attribute);
       DrawSegment(raster, b.x, a.y, b.x, b.y, attribute);
       break;
-    case LineKind::kFilledBox: {
-      const int x_from = std::max(std::min(a.x, b.x), raster.left);
-      const int x_to = std::min(std::max(a.x, b.x), raster.right);
-      const int y_from = std::max(std::min(a.y, b.y), raster.top);
-      const int y_to = std::min(std::max(a.y, b.y), raster.bottom);
-      for (int y = y_from; y <= y_to; ++y) {
-        for (int x = x_from; x <= x_to; ++x) raster.Set(x, y, attribute);
-      }
+    case LineKind::kFilledBox:
+      FillClippedBox(raster, a.x, a.y, b.x, b.y, attribute);
       break;
-    }
   }
   g.current_colour = attribute;
   return Outcome::kOk;

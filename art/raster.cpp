@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "services/machine.h"
 
@@ -34,7 +35,30 @@ ClippedRaster::~ClippedRaster() {
   if (changed_) ++display_.generation;
 }
 
+void FillClippedBox(ClippedRaster& raster, int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  const int x_from = std::max(std::min(x1, x2), raster.left);
+  const int x_to = std::min(std::max(x1, x2), raster.right);
+  const int y_from = std::max(std::min(y1, y2), raster.top);
+  const int y_to = std::min(std::max(y1, y2), raster.bottom);
+  if (x_from > x_to || y_from > y_to) return;
+  if (x_from == x_to) {  // a column: one pixel a row
+    std::uint8_t* at = raster.Row(y_from) + x_from;
+    const std::size_t stride = raster.RowStride();
+    for (int y = y_from; y <= y_to; ++y, at += stride) *at = colour;
+  } else {
+    for (int y = y_from; y <= y_to; ++y) {
+      std::memset(raster.Row(y) + x_from, colour, static_cast<std::size_t>(x_to - x_from + 1));
+    }
+  }
+  raster.NoteChanged();
+}
+
 void DrawSegment(ClippedRaster& raster, int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  // A horizontal or vertical line sets its whole run: the stepping below comes to the same.
+  if (x1 == x2 || y1 == y2) {
+    FillClippedBox(raster, x1, y1, x2, y2, colour);
+    return;
+  }
   if (x1 > x2) {
     std::swap(x1, x2);
     std::swap(y1, y2);

@@ -44,6 +44,11 @@ class ClippedRaster {
   void Put(int x, int y, std::uint8_t attribute) {
     if (Inside(x, y)) Set(x, y, attribute);
   }
+  // The pixels of screen row y, for writers that work a run at a time (y within the clip
+  // rectangle); such a writer calls NoteChanged when it has changed any of them.
+  std::uint8_t* Row(int y) { return pixels_ + static_cast<std::size_t>(y) * width_; }
+  std::size_t RowStride() const { return static_cast<std::size_t>(width_); }
+  void NoteChanged() { changed_ = true; }
 
   // The clip rectangle: the viewport within the screen (empty if they do not meet).
   int left, top, right, bottom;
@@ -54,6 +59,9 @@ class ClippedRaster {
   int width_;
   bool changed_ = false;
 };
+
+// Every pixel of the rectangle with the two absolute corners, clipped.
+void FillClippedBox(ClippedRaster& raster, int x1, int y1, int x2, int y2, std::uint8_t colour);
 
 // The line between two absolute points, both ends included, clipped; always stepped from
 // its left end so the pixel set does not depend on the order of the ends.

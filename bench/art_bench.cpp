@@ -8,6 +8,7 @@
 #include "art/emblem.h"
 #include "art/graphics.h"
 #include "art/index_book.h"
+#include "bench/memset_yardstick.h"
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
@@ -44,6 +45,24 @@ void BM_FloodFillPageBody(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 640 * 267);
 }
 BENCHMARK(BM_FloodFillPageBody);
+
+// A grating 636 pixels wide over the page body's height: every other row is cut into 318
+// one-pixel runs by border pixels, so each open row touches hundreds of runs above and below.
+// The fill paints everything but the border, in a colour other than the border's.
+void BM_FloodFillGrating(benchmark::State& state) {
+  StartReadingScreen();
+  constexpr int kLeft = 2, kTop = 40, kRight = 637, kBottom = 306;
+  qv::SetViewport(kLeft, kTop, kRight, kBottom);
+  for (int y = kTop + 1; y <= kBottom; y += 2) {
+    for (int x = kLeft + 1; x <= kRight; x += 2) qv::TheDisplay().SetPixel(x, y, 4);
+  }
+  int pass = 0;
+  qv::bench::MeasureAgainstMemset(state, [&] {
+    const int paint = (++pass & 1) != 0 ? 1 : 2;
+    benchmark::DoNotOptimize(qv::FloodFill(qv::IntPoint{0, 0}, paint, 4));
+  });
+}
+BENCHMARK(BM_FloodFillGrating);
 
 void BM_FrameEmblem(benchmark::State& state) {
   StartReadingScreen();

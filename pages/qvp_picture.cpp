@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "art/graphics.h"
 #include "pages/file_notice.h"
@@ -16,21 +17,19 @@ namespace {
 constexpr int kFirstBrownByte = 60;   // "<": a brown stroke of 1
 constexpr int kFirstWhiteByte = 158;  // a white stroke of 1
 
-// One stroke: from the pen straight down by `length_px`, both ends painted, pen left at the end.
-void DrawStroke(int colour, int length_px) {
-  RunDrawMacro("c=" + MacroRef(static_cast<std::int16_t>(colour)) + "d=" +
-               MacroRef(static_cast<std::int16_t>(length_px)));
-}
-
-void DrawColumn(const std::string& line) {
+// Each stroke byte of the line is the macro of a colour and a move down by its length: both
+// ends painted, the pen left at the end, where the next stroke starts.
+void DrawColumn(const std::string& line, std::vector<MacroStroke>& strokes) {
+  strokes.clear();
   for (const char character : line) {
     const int value = static_cast<unsigned char>(character);
     if (value >= kFirstWhiteByte) {
-      DrawStroke(kWhite, value - kFirstWhiteByte + 1);
+      strokes.push_back({kWhite, static_cast<std::int16_t>(value - kFirstWhiteByte + 1)});
     } else if (value >= kFirstBrownByte) {
-      DrawStroke(kBrown, value - kFirstBrownByte + 1);
+      strokes.push_back({kBrown, static_cast<std::int16_t>(value - kFirstBrownByte + 1)});
     }
   }
+  if (!strokes.empty()) DrawMacroStrokes(strokes);
 }
 
 // In the picture's place, right of the editorial's text (rows 5..8 stay clear up to column 64).
@@ -56,13 +55,14 @@ void DrawQvpPicture() {
     return;
   }
   std::string line;
+  std::vector<MacroStroke> strokes;
   bool readable = true;
   while (!AtFileEnd()) {
     if (ReadTextLine(line) != Outcome::kOk) {
       readable = false;
       break;
     }
-    DrawColumn(line);
+    DrawColumn(line, strokes);
     if (x < std::numeric_limits<std::int16_t>::max()) ++x;
     PlotPoint(IntPoint{x, 0});
   }

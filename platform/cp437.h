@@ -53,13 +53,48 @@ inline constexpr std::array<char32_t, 256> kCp437Unicode = {
 
 constexpr char32_t Cp437ToUnicode(std::uint8_t code) { return kCp437Unicode[code]; }
 
+namespace cp437_table {
+
+struct Glyph {
+  char32_t unicode;
+  std::uint8_t code;
+};
+
+// The codes 1..255 by the code point of their glyph, for a binary search; sorted stably, so
+// where two codes share a glyph the lower comes first.
+inline constexpr auto kByUnicode = [] {
+  std::array<Glyph, 255> glyphs{};
+  for (std::size_t code = 1; code < 256; ++code) {
+    glyphs[code - 1] = {kCp437Unicode[code], static_cast<std::uint8_t>(code)};
+  }
+  for (std::size_t i = 1; i < glyphs.size(); ++i) {
+    for (std::size_t j = i; j > 0 && glyphs[j].unicode < glyphs[j - 1].unicode; --j) {
+      const Glyph moved = glyphs[j];
+      glyphs[j] = glyphs[j - 1];
+      glyphs[j - 1] = moved;
+    }
+  }
+  return glyphs;
+}();
+
+}  // namespace cp437_table
+
 // The code whose glyph is this Unicode character; ASCII maps to itself (control codes too).
 constexpr std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
   if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
-  for (int code = 1; code < 256; ++code) {
-    if (kCp437Unicode[static_cast<std::size_t>(code)] == code_point) return static_cast<std::uint8_t>(code);
+  const auto& glyphs = cp437_table::kByUnicode;
+  std::size_t low = 0;
+  std::size_t high = glyphs.size();
+  while (low < high) {  // the first glyph not below the code point
+    const std::size_t middle = low + (high - low) / 2;
+    if (glyphs[middle].unicode < code_point) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
-  return std::nullopt;
+  if (low == glyphs.size() || glyphs[low].unicode != code_point) return std::nullopt;
+  return glyphs[low].code;
 }
 
 std::string Cp437ToUtf8(std::string_view cp437);

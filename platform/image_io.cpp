@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/safe_file_write.h"
 
 namespace qv {
 namespace {
@@ -33,10 +33,10 @@ std::uint8_t GlyphColour(const Display& display, int row, int column, std::uint8
 
 }  // namespace
 
-bool WritePng(const std::string& path, const RgbImage& image) {
+WriteOutcome WritePng(const std::string& path, const RgbImage& image) {
   if (image.width_px <= 0 || image.height_px <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.width_px) * image.height_px) {
-    return false;
+    return {"the picture is empty"};
   }
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -44,9 +44,15 @@ bool WritePng(const std::string& path, const RgbImage& image) {
   png.height = static_cast<png_uint_32>(image.height_px);
   png.format = PNG_FORMAT_RGB;
   static_assert(sizeof(Rgb) == 3, "Rgb pixels are written as packed bytes");
-  const bool written = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) != 0;
+  // Encoded in memory first, so that the file is written whole or not at all.
+  std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
+  png_alloc_size_t size = bytes.size();
+  const bool encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0;
+  const std::string message = png.message;
   png_image_free(&png);
-  return written;
+  if (!encoded) return {"cannot encode the picture: " + message};
+  bytes.resize(size);
+  return WriteFileSafely(path, bytes);
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path) {
@@ -63,16 +69,14 @@ std::optional<RgbImage> ReadPng(const std::string& path) {
   return image;
 }
 
-bool WritePixelsPgm(const std::string& path, const Display& display) {
+WriteOutcome WritePixelsPgm(const std::string& path, const Display& display) {
   const AttributeImage shown = ShownAttributes(display);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << "P5\n" << shown.width_px << ' ' << shown.height_px << "\n15\n";
-  file.write(reinterpret_cast<const char*>(shown.attributes.data()),
-             static_cast<std::streamsize>(shown.attributes.size()));
-  return static_cast<bool>(file.flush());
+  std::string bytes = "P5\n" + std::to_string(shown.width_px) + ' ' + std::to_string(shown.height_px) + "\n15\n";
+  bytes.append(shown.attributes.begin(), shown.attributes.end());
+  return WriteFileSafely(path, bytes);
 }
 
-bool WriteCells(const std::string& path, const Display& display) {
+WriteOutcome WriteCells(const std::string& path, const Display& display) {
   std::string text;
   const int rows = display.graphics() ? GeometryOf(display.screen).rows : 25;
   for (int row = 0; row < rows; ++row) {
@@ -96,9 +100,7 @@ bool WriteCells(const std::string& path, const Display& display) {
     }
     text += Cp437ToUtf8(characters) + '\t' + attributes + '\n';
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  return static_cast<bool>(file.flush());
+  return WriteFileSafely(path, text);
 }
 
 }  // namespace qv

@@ -56,15 +56,38 @@ bool HasBlinkingCells(const Display& display) {
   return false;
 }
 
-RgbImage RenderShown(const Display& display) {
-  const AttributeImage shown = ShownAttributes(display);
+const std::uint8_t* ShownAttributeRows(const Display& display, BlinkPhase phase, AttributeImage& scratch) {
+  const auto size = static_cast<std::size_t>(display.width_px()) * display.height_px();
+  if (display.graphics() && display.pixels.size() == size) return display.pixels.data();
+  scratch = ShownAttributes(display, phase);
+  return scratch.attributes.data();
+}
+
+std::array<Rgb, 16> ShownColours(const Display& display) {
   std::array<Rgb, 16> colours{};
   for (int attribute = 0; attribute < 16; ++attribute) {
     colours[attribute] = ShownColour(display, static_cast<std::uint8_t>(attribute));
   }
-  RgbImage image{shown.width_px, shown.height_px, {}};
-  image.pixels.reserve(shown.attributes.size());
-  for (const std::uint8_t attribute : shown.attributes) image.pixels.push_back(colours[attribute]);
+  return colours;
+}
+
+void ExpandShown(const Display& display, BlinkPhase phase, const std::array<std::uint32_t, 16>& colours,
+                 std::uint32_t* out, std::size_t pitch_px, AttributeImage& scratch) {
+  const std::uint8_t* attributes = ShownAttributeRows(display, phase, scratch);
+  const int width = display.width_px();
+  const int height = display.height_px();
+  for (int y = 0; y < height; ++y, attributes += width, out += pitch_px) {
+    for (int x = 0; x < width; ++x) out[x] = colours[attributes[x] & 0x0F];
+  }
+}
+
+RgbImage RenderShown(const Display& display) {
+  const std::array<Rgb, 16> colours = ShownColours(display);
+  AttributeImage scratch;
+  const std::uint8_t* attributes = ShownAttributeRows(display, BlinkPhase::kVisible, scratch);
+  RgbImage image{display.width_px(), display.height_px(), {}};
+  image.pixels.resize(static_cast<std::size_t>(image.width_px) * image.height_px);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = colours[attributes[i] & 0x0F];
   return image;
 }
 

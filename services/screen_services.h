@@ -72,7 +72,11 @@ Outcome ConvertToInteger(double value, std::int16_t& result);
 
 // --- Text files (file number 1 in the current directory) --------------------------------------
 Outcome OpenTextFile(std::string_view name);
+// True when no line is left. A read that failed is not the end: the next ReadTextLine reports it.
 bool AtFileEnd();
+// The next line; kFileError past the end, with no file open, or when a read fails (the line it
+// cut is not handed out; the file ends there). A line ends after 32,767 bytes of the file at most,
+// dropped NUL bytes counted.
 Outcome ReadTextLine(std::string& line);
 void CloseTextFile();
 

@@ -3,6 +3,9 @@
 // handler itself prints through these routines.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -51,5 +54,11 @@ void EraseBehindCursor();
 // --- Keyboard and files ---------------------------------------------------------------------
 // Closes file number 1 without a step check (program start, a new session).
 void ForgetTextFile();
+// File number 1 is read through a buffer of this many bytes.
+inline constexpr std::size_t kTextFileBufferSize = 4096;
+// The read call behind file number 1, with the contract of POSIX read; tests put in one that
+// fails or counts.
+using FileReadCall = ssize_t (*)(int fd, void* buffer, std::size_t count);
+FileReadCall& TextFileReadCall();
 
 }  // namespace qv

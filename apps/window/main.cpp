@@ -1,6 +1,7 @@
 // The reader in a window: runs the issue in the current directory and ends with its exit code.
 // The reader itself shows its last screen (the closing screen, or "*Break*") through the backend.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "platform/sdl/sdl_backend.h"
@@ -18,5 +19,8 @@ int main(int, char**) {
     return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {
     return stop.exit_code;  // a user break (130) or the window closed (0)
+  } catch (const std::bad_alloc&) {
+    std::fputs("quorvane: out of memory\n", stderr);
+    return 1;
   }
 }

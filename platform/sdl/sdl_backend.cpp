@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #include "platform/sdl/bell_tone.h"
@@ -50,6 +53,26 @@ void StartSignalThread(const sigset_t& signals) {
       SDL_PushEvent(&event);
     }
   }).detach();
+}
+
+// Whether the renderer's drawing is done by the processor: SDL's software renderer, or OpenGL
+// in software (Mesa's llvmpipe or softpipe, and the like, on a machine without a card).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (info.name == nullptr || std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get_string != nullptr && SDL_GL_GetCurrentContext() != nullptr ? get_string(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string_view software : {"llvmpipe", "softpipe", "software", "swrast", "swiftshader", "gdi generic"}) {
+    if (lower.find(software) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -97,6 +120,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   if (backend->renderer_ == nullptr) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return nullptr;
+  }
+  if (DrawsInSoftware(backend->renderer_) &&
+      SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(backend->window_)) == 4) {
+    // Without a graphics card the renderer's passes (upload, enlarge, filter, clear, copy) all
+    // run on the processor: one pass of our own into the window's pixels costs far less. SDL
+    // must not put the window's pixels behind a renderer of its own either.
+    SDL_DestroyRenderer(backend->renderer_);
+    backend->renderer_ = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_StartTextInput();
   g_signal_event = SDL_RegisterEvents(1);
@@ -320,21 +352,36 @@ void SdlBackend::Present(const Display& display) {
     next_blink_ms_ = Now_ms() + kBlinkHalfPeriod_ms;
   }
   blinking_ = blinking;
-  const AttributeImage shown = ShownAttributes(display, blinking_ ? blink_phase_ : BlinkPhase::kVisible);
-  std::uint32_t colours[16];
-  for (int attribute = 0; attribute < 16; ++attribute) {
-    const Rgb rgb = ShownColour(display, static_cast<std::uint8_t>(attribute));
-    colours[attribute] = 0xFF000000u | (rgb.r << 16) | (rgb.g << 8) | rgb.b;
+  const BlinkPhase phase = blinking_ ? blink_phase_ : BlinkPhase::kVisible;
+  if (renderer_ == nullptr && !PresentOnSurface(display, phase)) {
+    // The window's own pixels cannot be had: draw through a renderer after all.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
-  frame_.resize(shown.attributes.size());
-  for (std::size_t i = 0; i < frame_.size(); ++i) frame_[i] = colours[shown.attributes[i]];
+  if (renderer_ != nullptr) PresentWithRenderer(display, phase);
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
 
+  presented_generation_ = display.generation;
+  present_needed_ = false;
+  last_present_ms_ = Now_ms();
+}
+
+void SdlBackend::PresentWithRenderer(const Display& display, BlinkPhase phase) {
+  const auto colours = PackedShownColours(display, [](Rgb rgb) {
+    return 0xFF000000U | (rgb.r << 16) | (rgb.g << 8) | rgb.b;  // the texture's ARGB8888
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
   int output_w = 0, output_h = 0;
   SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-  const ViewLayout layout = LayoutView(output_w, output_h, shown.width_px, shown.height_px);
-  const bool prescaled =
-      EnsureTextures(shown.width_px, shown.height_px, shown.width_px * layout.prescale_x, shown.height_px * layout.prescale_y);
-  SDL_UpdateTexture(source_, nullptr, frame_.data(), shown.width_px * 4);
+  const ViewLayout layout = LayoutView(output_w, output_h, width, height);
+  const bool prescaled = EnsureTextures(width, height, width * layout.prescale_x, height * layout.prescale_y);
+  void* pixels = nullptr;
+  int pitch_bytes = 0;
+  if (SDL_LockTexture(source_, nullptr, &pixels, &pitch_bytes) == 0) {
+    ExpandShown(display, phase, colours, static_cast<std::uint32_t*>(pixels),
+                static_cast<std::size_t>(pitch_bytes) / sizeof(std::uint32_t), text_screen_);
+    SDL_UnlockTexture(source_);
+  }
   if (prescaled) {
     SDL_SetRenderTarget(renderer_, prescaled_);
     SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
@@ -345,11 +392,33 @@ void SdlBackend::Present(const Display& display) {
   const SDL_Rect destination{layout.destination.x, layout.destination.y, layout.destination.w, layout.destination.h};
   SDL_RenderCopy(renderer_, prescaled ? prescaled_ : source_, nullptr, &destination);
   SDL_RenderPresent(renderer_);
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+}
 
-  presented_generation_ = display.generation;
-  present_needed_ = false;
-  last_present_ms_ = Now_ms();
+// One pass from the attributes to the window's pixels, the bars beside the picture black.
+bool SdlBackend::PresentOnSurface(const Display& display, BlinkPhase phase) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  const auto colours = PackedShownColours(display, [surface](Rgb rgb) {
+    return SDL_MapRGB(surface->format, rgb.r, rgb.g, rgb.b);
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
+  const ViewLayout layout = LayoutView(surface->w, surface->h, width, height);
+  const PixelRect& view = layout.destination;
+  const SDL_Rect bars[] = {{0, 0, surface->w, view.y},
+                           {0, view.y + view.h, surface->w, surface->h - view.y - view.h},
+                           {0, view.y, view.x, view.h},
+                           {view.x + view.w, view.y, surface->w - view.x - view.w, view.h}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const std::size_t pitch_px = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
+  auto* origin = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(view.y) * pitch_px + view.x;
+  scaler_.Draw(ShownAttributeRows(display, phase, text_screen_), width, height, layout.prescale_x,
+               layout.prescale_y, colours, {origin, view.w, view.h, pitch_px});
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 // Returns whether the enlarged texture can be used; without it the picture is drawn straight

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/image_io.h"
 #include "platform/key_feed.h"
+#include "platform/sdl/frame_scaler.h"
 
 namespace qv::sdl {
 
@@ -72,6 +73,10 @@ class SdlBackend final : public Backend {
   void AdvanceBlink();
   void PresentIfNeeded(const Display& display);
   void Present(const Display& display);
+  // The two ways a picture reaches the window: through the renderer (a graphics card), or
+  // scaled by FrameScaler into the window's own pixels (no card: OpenGL would run in software).
+  void PresentWithRenderer(const Display& display, BlinkPhase phase);
+  bool PresentOnSurface(const Display& display, BlinkPhase phase);
   bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
   void DropTextures();
   void ToggleFullscreen();
@@ -79,11 +84,12 @@ class SdlBackend final : public Backend {
   void SilenceBellWhenDone();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // none while the picture goes to the window's own pixels
   SDL_Texture* source_ = nullptr;     // the screen at its own size, nearest-neighbour scaled
   SDL_Texture* prescaled_ = nullptr;  // enlarged by whole numbers, linearly filtered
   int source_w_px_ = 0, source_h_px_ = 0, prescaled_w_px_ = 0, prescaled_h_px_ = 0;
-  std::vector<std::uint32_t> frame_;
+  FrameScaler scaler_;
+  AttributeImage text_screen_;  // the text screen drawn as pixels, when it is shown
 
   std::uint64_t presented_generation_ = ~std::uint64_t{0};
   bool present_needed_ = true;  // the window was exposed, resized or the blink phase changed

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "platform/image_io.h"
 #include "platform/screen_text.h"
 
-// The page's side of the seam; the functions live in the page script as Module.qv*.
+// The page's side of the seam; the functions live in the page script as Module.qv*. The
+// picture is handed over as a view of the program's memory, which the page puts on its canvas
+// without a copy of its own.
 EM_JS(void, qv_web_present, (const std::uint8_t* rgba, int width_px, int height_px), {
   Module.qvPresent(HEAPU8.subarray(rgba, rgba + width_px * height_px * 4), width_px, height_px);
 });
@@ -49,19 +52,20 @@ std::uint64_t Now_ms() { return static_cast<std::uint64_t>(emscripten_get_now())
 }  // namespace
 
 void WebBackend::Present(const Display& display) {
-  static std::vector<std::uint8_t> rgba;
+  static std::vector<std::uint32_t> rgba;  // the page's picture, shared with it in place
+  static AttributeImage text_screen;
   static std::uint64_t shown_generation = ~std::uint64_t{0};
   static Screen shown_screen = Screen::kText;
   if (display.generation == shown_generation && display.screen == shown_screen && !rgba.empty()) return;
-  const RgbImage image = RenderShown(display);
-  rgba.resize(image.pixels.size() * 4);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    rgba[i * 4 + 0] = image.pixels[i].r;
-    rgba[i * 4 + 1] = image.pixels[i].g;
-    rgba[i * 4 + 2] = image.pixels[i].b;
-    rgba[i * 4 + 3] = 255;
-  }
-  qv_web_present(rgba.data(), image.width_px, image.height_px);
+  // Each colour packed so that its bytes lie in memory as the canvas takes them: R, G, B, A.
+  const auto colours = PackedShownColours(display, [](Rgb rgb) {
+    return rgb.r | (rgb.g << 8) | (rgb.b << 16) | 0xFF000000U;
+  });
+  const int width = display.width_px();
+  const int height = display.height_px();
+  rgba.resize(static_cast<std::size_t>(width) * height);
+  ExpandShown(display, BlinkPhase::kVisible, colours, rgba.data(), static_cast<std::size_t>(width), text_screen);
+  qv_web_present(reinterpret_cast<const std::uint8_t*>(rgba.data()), width, height);
   shown_generation = display.generation;
   shown_screen = display.screen;
 }

@@ -9,6 +9,7 @@
 #include "pages/article_page.h"
 #include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
+#include "tests/read_faults.h"
 
 namespace qv::test {
 namespace {
@@ -162,6 +163,34 @@ TEST_F(ArticlePageTest, DirectoryInPlaceOfTheFileCountsAsUnreadable) {
   ShowPage(8);
   EXPECT_EQ(LeftText(4), "The file S1 could not be read.");
   EXPECT_EQ(PrintedAt(21, 30, 7), "more...");
+}
+
+TEST_F(ArticlePageTest, AReadErrorEndsTheTextWithTheNotice) {
+  WriteFile("S1", CrLfFile(5));
+  const std::size_t line_bytes = NumberedLine(1).size() + 2;
+  const std::string notice = "The file S1 could not be read.";
+  struct Case {
+    const char* name;
+    std::size_t fail_after;
+    std::vector<std::string> rows;  // rows 4, 5, ...
+  };
+  const Case cases[] = {
+      {"at once: the notice stands in the text's place", 0, {notice, ""}},
+      {"after two lines", 2 * line_bytes, {NumberedLine(1), NumberedLine(2), notice, ""}},
+      {"inside the third line, which is not shown cut", 2 * line_bytes + 10,
+       {NumberedLine(1), NumberedLine(2), notice, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartReadingScreen();
+    const InjectedReads reads(c.fail_after);
+    ShowPage(8);
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(LeftText(4 + static_cast<int>(i)), c.rows[i]) << "row " << 4 + i;
+    }
+    EXPECT_EQ(PrintedAt(21, 30, 7), "more...");
+    EXPECT_EQ(GetTextCursor(), (TextPosition{22, 1}));
+  }
 }
 
 TEST_F(ArticlePageTest, AdPanelShadesAFrameAroundItsTextInTheCurrentColour) {

@@ -9,6 +9,7 @@
 #include "pages/qvp_picture.h"
 #include "platform/colours.h"
 #include "tests/pages/page_screen.h"
+#include "tests/read_faults.h"
 
 namespace qv::test {
 namespace {
@@ -123,6 +124,17 @@ TEST_F(QvpPictureTest, MissingFileShowsANoticeInThePicturesPlace) {
   EXPECT_EQ(PrintedUpTo(8, 67, 12), "read.");
   EXPECT_EQ(InksOfCell(6, 67), std::set<int>{kDot});
   EXPECT_EQ(Graphics().default_foreground, kDot);
+}
+
+TEST_F(QvpPictureTest, AReadErrorKeepsTheColumnsDrawnAndShowsTheNotice) {
+  WritePicture({"<", "\x9E", "<<", "<"});
+  const InjectedReads reads(2 * 3);  // the first two columns arrive, then the disk fails
+  DrawQvpPicture();
+  EXPECT_EQ(Column(kLeft, 3), (std::vector<int>{kBrown, kBrown, 0}));
+  EXPECT_EQ(Column(kLeft + 1, 3), (std::vector<int>{kWhite, kWhite, 0}));
+  EXPECT_EQ(Column(kLeft + 2, 2), (std::vector<int>{kDot, 0}));  // no third column
+  EXPECT_EQ(PrintedAt(6, 67, 12), "PORTRAIT.QVP");
+  EXPECT_EQ(PrintedAt(7, 67, 12), "could not be");
 }
 
 TEST_F(QvpPictureTest, DrawsTheSamePictureOnEveryCall) {

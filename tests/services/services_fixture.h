@@ -33,7 +33,10 @@ class ScriptBackend final : public Backend {
     for (char c : characters) events_.push_back(Keys(std::string(1, c)));
   }
 
-  void Step(const Display&, Keyboard&) override { ++steps; }
+  // A break arrives at step number `break_at_step` (0: never), in the middle of whatever runs.
+  void Step(const Display&, Keyboard& keyboard) override {
+    if (++steps == break_at_step) keyboard.Press(KeyPress::Break());
+  }
   void WaitForKey(const Display&, Keyboard& keyboard) override {
     ++waits;
     const KeyWait wait(keyboard);
@@ -56,6 +59,7 @@ class ScriptBackend final : public Backend {
   void ShowFinalScreen(const Display&) override { ++final_screens; }
 
   int steps = 0;
+  int break_at_step = 0;
   int polls = 0;
   int paused_waits = 0;
   int bells = 0;

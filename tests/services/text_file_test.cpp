@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "services_fixture.h"
+#include "tests/read_faults.h"
 
 namespace qv::test {
 namespace {
@@ -29,6 +30,11 @@ class TextFileTest : public ServicesTest {
   }
   static void Write(const std::string& name, std::string_view bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
+  }
+  // A file of `size` NUL bytes that takes no room on the disk.
+  static void WriteNulRun(const std::string& name, std::size_t size) {
+    std::ofstream{name};
+    fs::resize_file(name, size);
   }
   static std::vector<std::string> ReadAll() {
     std::vector<std::string> lines;
@@ -127,6 +133,112 @@ TEST_F(TextFileTest, OpeningAnotherFileClosesTheFirst) {
   ASSERT_EQ(OpenTextFile("S9"), Outcome::kOk);
   EXPECT_EQ(OpenTextFile("missing"), Outcome::kFileError);
   EXPECT_TRUE(AtFileEnd());  // the old file went with the failed open
+}
+
+constexpr std::size_t kLineLimit = 32767;
+constexpr std::size_t kBuffer = kTextFileBufferSize;
+
+// Reads to the end, a failed read showing as "<error>" (the last entry then).
+std::vector<std::string> ReadReportingErrors() {
+  std::vector<std::string> lines;
+  std::string line;
+  while (!AtFileEnd() && lines.size() < 100) {
+    const Outcome outcome = ReadTextLine(line);
+    lines.push_back(outcome == Outcome::kOk ? line : "<error>");
+  }
+  return lines;
+}
+
+TEST_F(TextFileTest, AReadErrorIsReportedOnceAndNotTakenForTheEnd) {
+  using Lines = std::vector<std::string>;
+  const std::string long_line(3000, 'L');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t fail_after;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"at the first read", "one\r\ntwo\r\n", 0, {"<error>"}},
+      {"after a whole line", "one\r\ntwo\r\n", 5, {"one", "<error>"}},
+      {"inside a line, which is not handed out cut", "one\r\ntwo\r\n", 6, {"one", "<error>"}},
+      {"between a carriage return and its line feed", "one\r\ntwo\r\n", 4, {"one", "<error>"}},
+      {"in the second buffer", long_line + "\r\n" + long_line + "\r\n", kBuffer + 100, {long_line, "<error>"}},
+      {"no read fails before the end", "one\r\n", 6, {"one"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("S1", c.bytes);
+    const InjectedReads reads(c.fail_after);
+    ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
+    EXPECT_EQ(ReadReportingErrors(), c.lines);
+    EXPECT_TRUE(AtFileEnd());  // once reported, the file ends there
+    CloseTextFile();
+  }
+}
+
+TEST_F(TextFileTest, LinesEndAtTheLimitDroppedBytesCounted) {
+  using Lines = std::vector<std::string>;
+  const std::string a_limit(kLineLimit, 'a');
+  const std::string nul_limit(kLineLimit, '\0');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"a line of the limit ends at its line end", a_limit + "\r\nb", {a_limit, "b"}},
+      {"a longer line goes on in the next", a_limit + "bc", {a_limit, "bc"}},
+      {"NUL bytes count though dropped", nul_limit + "ab\r\n", {"", "ab"}},
+      {"NUL and kept bytes together", std::string(kLineLimit - 2, '\0') + "abc", {"ab", "c"}},
+      // A lone line feed and the carriage return after it stay together in the next line.
+      {"line feed that would leave no room for its pair", std::string(kLineLimit - 1, 'a') + "\n\rb",
+       {std::string(kLineLimit - 1, 'a'), "\n\rb"}},
+      {"line feed pair that fits", std::string(kLineLimit - 2, 'a') + "\n\rb",
+       {std::string(kLineLimit - 2, 'a') + "\n\r", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("S1", c.bytes);
+    ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
+    EXPECT_EQ(ReadAll(), c.lines);
+    CloseTextFile();
+  }
+}
+
+TEST_F(TextFileTest, AHundredMegabytesOfNulReachTheNextLineAfterBoundedWork) {
+  WriteNulRun("S1", 100'000'000);
+  const InjectedReads reads;
+  ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
+  std::string line = "stale";
+  for (int k = 1; k <= 3; ++k) {
+    const int steps_before = backend.steps;
+    const std::size_t read_before = InjectedReads::bytes_read();
+    ASSERT_FALSE(AtFileEnd());
+    ASSERT_EQ(ReadTextLine(line), Outcome::kOk);
+    EXPECT_EQ(line, "");
+    EXPECT_LE(InjectedReads::bytes_read(), k * kLineLimit + kBuffer);
+    // The break check ran for every buffer the line took.
+    EXPECT_GE(backend.steps - steps_before, static_cast<int>((InjectedReads::bytes_read() - read_before) / kBuffer));
+  }
+}
+
+TEST_F(TextFileTest, ABreakDuringALongReadActsInsideIt) {
+  WriteNulRun("S1", 100'000'000);
+  const InjectedReads reads;
+  SetScreenMode(Screen::kEga350);
+  ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
+  backend.break_at_step = backend.steps + 5;  // pressed while the first line is read
+  int exit_code = -1;
+  std::string line;
+  try {
+    while (!AtFileEnd()) ReadTextLine(line);
+  } catch (const ReaderStop& stop) {
+    exit_code = stop.exit_code;
+  }
+  EXPECT_EQ(exit_code, kBreakExitCode);
+  EXPECT_LT(InjectedReads::bytes_read(), kLineLimit);  // within the first line
+  EXPECT_EQ(PrintedAt(1, 1, 7), "*Break*");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // quorvane-shot: runs the reader in the current directory on the headless display, pressing the
 // keys of a script, and writes what is on the screen when the script is used up or the reader ends.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "platform/headless/headless_backend.h"
@@ -25,12 +28,13 @@ const char* ModeName(qv::Screen screen) {
   return "text";
 }
 
-// Writes every output asked for; false (with a message) when one could not be written.
+// Writes every output asked for; false when one could not be written, with a message that
+// names the output and says why. What stood at an output's path before is never lost.
 bool WriteOutputs(const qv::shot::ShotOptions& options, const qv::Display& display) {
   bool ok = true;
-  const auto report = [&ok](bool written, const char* option, const std::string& path) {
+  const auto report = [&ok](const qv::WriteOutcome& written, const char* option, const std::string& path) {
     if (!written) {
-      std::cerr << "quorvane-shot: " << option << ": cannot write " << path << "\n";
+      std::cerr << "quorvane-shot: " << option << ": cannot write " << path << ": " << written.error << "\n";
       ok = false;
     }
   };
@@ -40,9 +44,15 @@ bool WriteOutputs(const qv::shot::ShotOptions& options, const qv::Display& displ
   return ok;
 }
 
-}  // namespace
+// The outcome line (and the state) on standard output; false when it could not be written
+// there (the output closed, a full disk), since the caller learns how the run ended from it.
+bool PrintOutcome(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return true;
+  std::cerr << "quorvane-shot: cannot write the outcome to standard output: " << std::strerror(errno) << "\n";
+  return false;
+}
 
-int main(int argc, char** argv) {
+int RunShot(int argc, char** argv) {
   std::string error;
   const auto options = qv::shot::ParseShotOptions({argv + 1, argv + argc}, error);
   if (!options) {
@@ -62,17 +72,30 @@ int main(int argc, char** argv) {
     outcome = "exited " + std::to_string(qv::RunReader());
   } catch (const qv::ReaderStop& stop) {
     outcome = stop.kind == qv::ReaderStop::Kind::kScriptUsedUp ? "waiting" : "exited " + std::to_string(stop.exit_code);
-  } catch (const std::exception& failure) {
-    std::cerr << "quorvane-shot: the reader failed: " << failure.what() << "\n";
-    return 1;
   }
 
   const qv::Display& display = qv::TheDisplay();
   if (!WriteOutputs(*options, display)) return 1;
-  std::cout << outcome << "\n";
+  outcome += "\n";
   if (options->print_state) {
-    std::cout << "mode=" << ModeName(display.screen) << " page=" << qv::ThePage().currentPage
-              << " section=" << qv::ThePage().currentSection << "\n";
+    outcome += std::string("mode=") + ModeName(display.screen) + " page=" + std::to_string(qv::ThePage().currentPage) +
+               " section=" + std::to_string(qv::ThePage().currentSection) + "\n";
   }
-  return 0;
+  return PrintOutcome(outcome) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever fails on the way, in the reader or while the outputs are made, ends in one line.
+  try {
+    return RunShot(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("quorvane-shot: out of memory\n", stderr);  // nothing here may need memory
+  } catch (const std::exception& failure) {
+    std::fputs("quorvane-shot: the reader failed: ", stderr);
+    std::fputs(failure.what(), stderr);
+    std::fputs("\n", stderr);
+  }
+  return 1;
 }

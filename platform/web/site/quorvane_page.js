@@ -40,6 +40,7 @@
 
   function queueEvent(kind, key, code, mods, repeat) {
     if (!started || finished) return;
+    resumeAudio();
     queue.push({ kind, key, code, modifiers: mods, repeat });
     if (wakeReader) {
       const wake = wakeReader;
@@ -74,6 +75,11 @@
 
   // --- Showing the screen --------------------------------------------------------------------
   const frameContext = frame.getContext('2d');
+  const viewContext = view.getContext('2d');
+  let prescaledContext = prescaled.getContext('2d');
+  // The picture as the program last handed it over: an ImageData over the program's own memory,
+  // kept while the memory and the size stay the same.
+  let frameImage = null;
 
   // The screen is always shown at 4:3 (640x480 has square pixels, 640x350 and the text screen
   // are stretched as on a PC monitor), as large as the window allows, at the device's own
@@ -85,30 +91,54 @@
     stage.style.width = Math.floor(width) + 'px';
     stage.style.height = Math.floor(width * 3 / 4) + 'px';
     const ratio = window.devicePixelRatio || 1;
-    view.width = Math.round(Math.floor(width) * ratio);
-    view.height = Math.round(Math.floor(width * 3 / 4) * ratio);
+    const viewWidth = Math.round(Math.floor(width) * ratio);
+    const viewHeight = Math.round(Math.floor(width * 3 / 4) * ratio);
+    if (view.width !== viewWidth || view.height !== viewHeight) {
+      view.width = viewWidth;
+      view.height = viewHeight;
+    }
     drawView();
   }
 
   function drawView() {
-    const scaleX = Math.max(1, Math.floor(view.width / frame.width));
-    const scaleY = Math.max(1, Math.floor(view.height / frame.height));
-    prescaled.width = frame.width * scaleX;
-    prescaled.height = frame.height * scaleY;
-    const pre = prescaled.getContext('2d');
-    pre.imageSmoothingEnabled = false;
-    pre.drawImage(frame, 0, 0, prescaled.width, prescaled.height);
-    const out = view.getContext('2d');
-    out.imageSmoothingEnabled = true;
-    out.imageSmoothingQuality = 'low';  // bilinear
-    out.clearRect(0, 0, view.width, view.height);
-    out.drawImage(prescaled, 0, 0, view.width, view.height);
+    const width = frame.width * Math.max(1, Math.floor(view.width / frame.width));
+    const height = frame.height * Math.max(1, Math.floor(view.height / frame.height));
+    if (width === view.width && height === view.height) {
+      // Enlarged by whole numbers to the exact size: one draw without smoothing.
+      viewContext.imageSmoothingEnabled = false;
+      viewContext.drawImage(frame, 0, 0, width, height);
+      return;
+    }
+    if (prescaled.width !== width || prescaled.height !== height) {
+      prescaled.width = width;  // a new size clears the canvas and its settings
+      prescaled.height = height;
+      prescaledContext = prescaled.getContext('2d');
+    }
+    prescaledContext.imageSmoothingEnabled = false;
+    prescaledContext.drawImage(frame, 0, 0, width, height);
+    viewContext.imageSmoothingEnabled = true;
+    viewContext.imageSmoothingQuality = 'low';  // bilinear
+    viewContext.drawImage(prescaled, 0, 0, view.width, view.height);  // opaque: covers it all
   }
 
   // --- Sound ---------------------------------------------------------------------------------
+  // Made at the first bell, not at the start: opening the audio device can take the browser
+  // hundreds of milliseconds, which the title would otherwise wait for. The reader has been
+  // clicked by then, so the page may sound; a browser that still holds the sound back lets it
+  // out at the next key.
   let audio = null;
+  function openAudio() {
+    const AudioContextType = window.AudioContext || window.webkitAudioContext;
+    if (!audio && AudioContextType) {
+      try { audio = new AudioContextType(); } catch (e) { audio = null; }
+    }
+    return audio;
+  }
+  function resumeAudio() {
+    if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+  }
   function bell() {
-    if (!audio) return;
+    if (!openAudio()) return;
     const now = audio.currentTime;
     const tone = audio.createOscillator();
     const level = audio.createGain();
@@ -135,10 +165,6 @@
     if (started || !runtimeReady) return;
     started = true;
     statusBox.hidden = true;
-    const AudioContextType = window.AudioContext || window.webkitAudioContext;
-    if (AudioContextType) {
-      try { audio = new AudioContextType(); } catch (e) { audio = null; }
-    }
     Module.callMain([]);
   }
 
@@ -188,7 +214,13 @@
       frame.width = width;
       frame.height = height;
     }
-    frameContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    // A grown memory is a new buffer, and the picture may have moved: a new view then.
+    if (!frameImage || frameImage.width !== width || frameImage.height !== height ||
+        frameImage.data.buffer !== pixels.buffer || frameImage.data.byteOffset !== pixels.byteOffset) {
+      frameImage = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4),
+                                 width, height);
+    }
+    frameContext.putImageData(frameImage, 0, 0);
     drawView();
   };
   Module.qvTakeEvent = () => queue.shift() || null;

@@ -1,0 +1,92 @@
+// The picture renderer's strokes drawn at once against the same strokes run as macro texts
+// ("c=" colour "d=" length): the same pixels, pen and state in every drawing state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/graphics.h"
+#include "tests/art/art_screen.h"
+
+namespace qv {
+namespace {
+
+struct StrokeCase {
+  const char* name;
+  Screen screen;
+  int left, top, right, bottom;  // the viewport
+  int pen_x, pen_y;
+  std::string setup;  // a macro run first: scale, angle, blind steps that leave pen fractions
+  std::vector<MacroStroke> strokes;
+};
+
+std::ostream& operator<<(std::ostream& out, const StrokeCase& c) { return out << c.name; }
+
+struct Result {
+  Outcome outcome;
+  std::vector<std::uint8_t> pixels;
+  int pen_x, pen_y;
+  int fraction_x, fraction_y;
+  int colour, scale;
+  bool turned, blind, keep_pen;
+  bool operator==(const Result&) const = default;
+};
+
+enum class Way { kAtOnce, kAsMacroTexts };
+
+Result Draw(const StrokeCase& c, Way way) {
+  test::UseGraphicsScreen(c.screen, 9);
+  test::UseViewport(c.left, c.top, c.right, c.bottom);
+  test::PutPen(c.pen_x, c.pen_y);
+  EXPECT_EQ(RunDrawMacro(c.setup), Outcome::kOk);
+  Graphics().blind_pending = true;  // left over: a macro drops pending prefixes when it starts
+  Outcome outcome = Outcome::kOk;
+  if (way == Way::kAtOnce) {
+    outcome = DrawMacroStrokes(c.strokes);
+  } else {
+    for (const MacroStroke& stroke : c.strokes) {
+      const Outcome one = RunDrawMacro("c=" + MacroRef(stroke.colour) + "d=" + MacroRef(stroke.down_units));
+      if (outcome == Outcome::kOk) outcome = one;
+    }
+  }
+  const GraphicsState& g = Graphics();
+  return {outcome, TheDisplay().pixels, g.pen_x, g.pen_y, g.pen_fraction_x, g.pen_fraction_y,
+          g.current_colour, g.macro_scale, g.macro_rotation.has_value(), g.blind_pending, g.keep_pen_pending};
+}
+
+class ArtMacroStrokes : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(ArtMacroStrokes, AtOnceAsTheirMacroTexts) {
+  const Result at_once = Draw(GetParam(), Way::kAtOnce);
+  const Result as_texts = Draw(GetParam(), Way::kAsMacroTexts);
+  EXPECT_EQ(at_once.outcome, as_texts.outcome);
+  EXPECT_TRUE(at_once.pixels == as_texts.pixels) << "the pixels differ";
+  EXPECT_EQ(at_once.pen_x, as_texts.pen_x);
+  EXPECT_EQ(at_once.pen_y, as_texts.pen_y);
+  EXPECT_TRUE(at_once == as_texts) << "the drawing state differs";
+  // Something was drawn: the strokes are not all clipped away.
+  EXPECT_LT(test::CountPixels(9), static_cast<int>(at_once.pixels.size()));
+}
+
+const std::vector<MacroStroke> kColumn = {{6, 12}, {15, 1}, {6, 98}, {15, 40}, {6, 3}, {15, 77}};
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ArtMacroStrokes,
+    ::testing::Values(
+        StrokeCase{"AsThePictureDrawsThem", Screen::kEga350, 0, 40, 639, 306, 526, 40, "", kColumn},
+        StrokeCase{"ClippedAtTheBodyBottom", Screen::kEga350, 0, 40, 639, 306, 600, 200, "", kColumn},
+        StrokeCase{"Scaled", Screen::kEga350, 0, 40, 639, 306, 300, 40, "s6", kColumn},
+        StrokeCase{"TurnedWithFractions", Screen::kEga350, 0, 40, 639, 306, 320, 60, "s5 ta33 bu1 br3", kColumn},
+        StrokeCase{"TurnedOnTheTallScreen", Screen::kVga480, 0, 0, 639, 479, 100, 50, "ta-70 s3 bl1", kColumn},
+        StrokeCase{"ColoursBeyondFifteen", Screen::kEga350, 0, 0, 639, 349, 10, 10, "",
+                   {{20, 5}, {-1, 5}, {255, 5}, {7, 5}}},
+        StrokeCase{"UpwardAndNothing", Screen::kEga350, 0, 0, 639, 349, 50, 300, "",
+                   {{3, -40}, {5, 0}, {2, 10}}},
+        // The first stroke would take the pen past 16 bits and fails; the next ones still draw,
+        // the last back up onto the screen.
+        StrokeCase{"PenBeyondSixteenBits", Screen::kEga350, 0, 0, 639, 349, 300, 32700, "",
+                   {{6, 98}, {15, 40}, {6, -32500}}}),
+    [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,73 @@
+// The key tours in the window: its real SDL code (under the dummy video driver, keys pushed as
+// SDL events) must show, after every step, what the headless backend shows after the same
+// keys, and no wait may spin.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/headless/headless_backend.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
+#include "tests/parity/key_tours.h"
+#include "tests/window/window_typist.h"
+
+namespace qv::window_test {
+namespace {
+
+const std::vector<parity::Tour>& Tours() {
+  static const std::vector<parity::Tour> tours = parity::ReadKeyTours(QV_SOURCE_DIR "/tests/parity/key_tours.txt");
+  return tours;
+}
+
+// Runs the whole reader on `backend` until it ends or its keys are used up.
+void RunToTheEnd(Backend& backend) {
+  StartReaderSession(backend);
+  try {
+    RunReader();
+  } catch (const ReaderStop&) {
+  }
+}
+
+// The screen after the first `count` keys of a tour in the headless backend.
+RgbImage HeadlessScreen(const parity::Tour& tour, std::size_t count) {
+  std::vector<KeyPress> keys;
+  for (std::size_t i = 0; i < count; ++i) keys.push_back(PressOf(tour.strokes[i]));
+  HeadlessBackend backend(std::move(keys));
+  RunToTheEnd(backend);
+  return RenderShown(TheDisplay());
+}
+
+class WindowTour : public testing::TestWithParam<std::size_t> {
+ protected:
+  // The reader opens its files by name in its current directory.
+  void SetUp() override { std::filesystem::current_path(QV_SOURCE_DIR "/issue"); }
+};
+
+TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {
+  const parity::Tour& tour = Tours()[GetParam()];
+  auto window = DummyWindow();
+  WindowTypist typist(*window, tour.strokes);
+  RunToTheEnd(typist);
+  for (const parity::TourStep& step : tour.steps) {
+    const auto shown = typist.screens().find(step.strokes_after);
+    ASSERT_NE(shown, typist.screens().end()) << tour.name << ": the window never waited after \"" << step.keys << "\"";
+    EXPECT_EQ(parity::Difference(HeadlessScreen(tour, step.strokes_after), shown->second, step.random), "")
+        << tour.name << ", \"" << step.keys << "\": " << step.screen;
+  }
+  // Each wait sleeps until the key a moment later: it wakes for that key's few events, never
+  // over and over while nothing happens.
+  EXPECT_LE(typist.most_wakeups(), 4u) << tour.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyTours, WindowTour, testing::Range<std::size_t>(0, Tours().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           std::string name;
+                           for (const char c : Tours()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace qv::window_test
