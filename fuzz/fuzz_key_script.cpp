@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (;;) {  // press every key; the script running out ends it
         backend.WaitForKey(display, keyboard);
         while (keyboard.HasKey()) keyboard.ReadCharacter();
+        keyboard.TakeBreak();  // as the break check between two steps does
+        if (keyboard.paused()) backend.WaitWhilePaused(display, keyboard);
       }
     } catch (const qv::ReaderStop&) {
     }

@@ -2,6 +2,7 @@
 #include "art/doodle.h"
 #include "pages/notice_pages.h"
 #include "platform/cp437.h"
+#include "services/key_prompt.h"
 #include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
@@ -24,7 +25,7 @@ void DoodleOfferPage() {
   PrintAt(12, 24, "It Takes A Little Of Your Time", LineEnd::kYes);
   PrintAt(14, 25, "To Skip, Press Any Other Key", LineEnd::kNo);
 
-  if (ToUpperKey(ReadKey()) == 'D') {
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kDoodleOffer)) == 'D') {
     DrawDoodle();
   } else {
     ClearViewport();

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/browser_keys.h"
 #include "platform/image_io.h"
-#include "platform/screen_text.h"
 
 // The page's side of the seam; the functions live in the page script as Module.qv*. The
 // picture is handed over as a view of the program's memory, which the page puts on its canvas
@@ -34,7 +34,7 @@ EM_JS(double, qv_web_seconds_since_midnight, (), {
   const now = new Date();
   return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
 });
-EM_JS(void, qv_web_set_text, (const char* utf8), { Module.qvSetText(UTF8ToString(utf8)); });
+EM_JS(void, qv_web_show_screen, (const char* json), { Module.qvShowScreen(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, qv_web_finished, (), { Module.qvFinished(); });
 
 namespace qv::web {
@@ -70,6 +70,14 @@ void WebBackend::Present(const Display& display) {
   shown_screen = display.screen;
 }
 
+void WebBackend::Describe(const Display& display) {
+  if (describe_ == nullptr) return;
+  std::string description = describe_(display);
+  if (description == described_) return;
+  described_ = std::move(description);
+  qv_web_show_screen(described_.c_str());
+}
+
 void WebBackend::TakeEvents(Keyboard& keyboard) {
   char key[64];
   char code[64];
@@ -91,13 +99,13 @@ void WebBackend::TakeEvents(Keyboard& keyboard) {
     }
   }
   keys_.EndOfEvents(keyboard, Now_ms());
-  keys_.TakeFullscreenToggle();  // the browser's own F11 does that; Alt+Enter is no key of the page
+  keys_.TakeFullscreenToggle();  // the page's own (page_fullscreen.js), before the reader sees the keys
 }
 
 void WebBackend::Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done) {
   if (done()) return;
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   while (!done()) {
     const auto repeat_ms = keys_.NextRepeat_ms();
     const std::uint64_t now = Now_ms();
@@ -133,7 +141,7 @@ double WebBackend::SecondsSinceMidnight() { return qv_web_seconds_since_midnight
 void WebBackend::ShowFinalScreen(const Display& display) {
   keys_.ReleaseAll();
   Present(display);
-  qv_web_set_text(ScreenText(display).c_str());
+  Describe(display);
   qv_web_finished();
 }
 

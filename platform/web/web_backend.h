@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/key_feed.h"
@@ -17,6 +18,15 @@ namespace qv::web {
 
 class WebBackend final : public Backend {
  public:
+  // The page's words about a screen (apps/browser/screen_description.h), from the entry point,
+  // which sees the reader's state. The page gets them at every wait for a key whose screen has
+  // changed; a run of the reader that sets them starts afresh, so its first screen is always sent.
+  using ScreenDescriber = std::string (*)(const Display& display);
+  void DescribeScreensWith(ScreenDescriber describe) {
+    describe_ = describe;
+    described_.clear();
+  }
+
   // Called between any two steps of the reader. Takes the key events the page has queued into
   // the keyboard (so a break typed during drawing is seen); never yields to the browser.
   void Step(const Display& display, Keyboard& keyboard) override;
@@ -43,13 +53,17 @@ class WebBackend final : public Backend {
 
  private:
   void Present(const Display& display);
+  // Sends the page the words about the screen when they have changed.
+  void Describe(const Display& display);
   // Takes every key event the page has queued, each in turn, then a repeat that fell due.
   void TakeEvents(Keyboard& keyboard);
-  // Shows the display and its text, then yields to the browser until `done`, waking for each
+  // Shows the display and its words, then yields to the browser until `done`, waking for each
   // event the page queues and when the held key's next repeat falls due.
   void Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done);
 
   KeyFeed keys_;
+  ScreenDescriber describe_ = nullptr;
+  std::string described_;
 };
 
 }  // namespace qv::web

@@ -11,6 +11,7 @@
 #include "platform/colours.h"
 #include "platform/cp437.h"
 #include "services/issue_text.h"
+#include "services/key_prompt.h"
 #include "services/print_at.h"
 #include "services/page_contract.h"
 #include "services/screen_services.h"
@@ -155,6 +156,7 @@ void PreviousClue() {
 }
 
 void PlayCrossword() {
+  const KeyPromptScope crossword_keys(KeyPrompt::kCrossword);
   CrosswordState& state = Crossword();
   DrawCrosswordBoard();
   state.acrossActive = 1;
@@ -183,7 +185,7 @@ void CrosswordPage() {
   PrintAt(11, 10, "If You Want To Solve It, Press »P«"_cp437, LineEnd::kYes);
   PrintAt(12, 10, "Any Other Key to Skip", LineEnd::kYes);
   SetTextCursor(13, 10);
-  if (ToUpperKey(ReadKey()) == 'P') {
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kCrosswordOffer)) == 'P') {
     ClearViewport();
     LoadClueTexts();
     PlayCrossword();

@@ -6,6 +6,7 @@
 #include "puzzles/numbergrid/number_grid.h"
 #include "platform/colours.h"
 #include "services/issue_text.h"
+#include "services/key_prompt.h"
 #include "services/print_at.h"
 #include "services/page_contract.h"
 
@@ -31,7 +32,7 @@ void NumberGridPage() {
   // Any other key only skips the game; a two-character key leaves its second character
   // for the reading loop.
   SetTextCursor(16, 60);
-  if (ToUpperKey(ReadKey()) == 'P') {
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kNumberGridOffer)) == 'P') {
     ClearViewport();
     PlayNumberGrid();
     ClearViewport();

@@ -8,6 +8,7 @@
 #include "puzzles/numbergrid/grid_state.h"
 #include "platform/colours.h"
 #include "services/issue_text.h"
+#include "services/key_prompt.h"
 #include "services/print_at.h"
 
 namespace qv {
@@ -79,6 +80,7 @@ void ShowSolutionView() {
 }  // namespace
 
 void PlayNumberGrid() {
+  const KeyPromptScope grid_keys(KeyPrompt::kNumberGrid);
   ShowPuzzle();
   ShowGridHelp();
   for (;;) {

@@ -1,64 +1,75 @@
-// The reader in the browser against the snapshot tool: after the same keys, the page's
-// 640-pixel-wide screen bitmap must equal, pixel for pixel, the PNG quorvane-shot writes.
+// The reader in the browser, served as `./run --web` serves it: after the same keys the page's
+// 640-pixel-wide screen bitmap must equal, pixel for pixel, the PNG quorvane-shot writes (the
+// keys: the key tours of tests/parity/key_tours.txt, which the window runs as well); and the
+// page around the picture must serve everyone: failures said plainly, the screen's words for
+// screen readers, the keyboard, touch, the address, reading offline, a small download.
 //
-// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir>
+// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir> [key tours]
+// QV_WEB_ONLY=<regular expression> runs only the tests whose names match it.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { launchChromium, startSiteServer } from './site_server.mjs';
 
-const [siteDir, shotTool, issueDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
+const server = await startSiteServer(siteDir);
+const base = server.base;
+const browser = await launchChromium();
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
-const server = http.createServer((request, response) => {
-  const url = new URL(request.url, 'http://localhost');
-  const root = url.pathname.startsWith('/shots/') ? shotsDir : siteDir;
-  const name = url.pathname.startsWith('/shots/') ? url.pathname.slice(7) : url.pathname.slice(1) || 'index.html';
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}/`;
-
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
-
-// Keys as the snapshot tool's script names them, as Playwright presses them.
+// Keys as the snapshot tool's script names them, as Playwright presses them: characters as
+// they are, "{Ctrl+Left}" as "Control+ArrowLeft".
+const KEY_NAMES = { Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+                    PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete', Space: 'Space',
+                    Ctrl: 'Control', Break: 'Control+Pause' };
 function scriptKeys(script) {
   const keys = [];
   for (let i = 0; i < script.length; ++i) {
-    if (script[i] === '{') {
+    if (script.startsWith('{{', i)) {
+      keys.push('{');
+      ++i;
+    } else if (script[i] === '{') {
       const end = script.indexOf('}', i);
-      keys.push({ Esc: 'Escape' }[script.slice(i + 1, end)] || script.slice(i + 1, end));
+      keys.push(script.slice(i + 1, end).split('+').map((part) =>
+        /^[A-Z]$/.test(part) ? `Key${part}` : /^[0-9]$/.test(part) ? `Digit${part}` : KEY_NAMES[part] || part).join('+'));
       i = end;
     } else {
-      keys.push(script[i]);
+      const character = String.fromCodePoint(script.codePointAt(i));
+      keys.push(character);
+      i += character.length - 1;
     }
   }
   return keys;
 }
 
-async function openReader(viewport = { width: 1000, height: 800 }) {
-  const page = await browser.newPage({ viewport });
+// The key tours: regions drawn in random colours, and tours of steps (keys, screen, region).
+function readTours(file) {
+  const regions = {};
+  const tours = [];
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const [first, ...rest] = line.trim().split(/\s+/);
+    if (first === 'region') {
+      const [name, left, top, right, bottom] = rest;
+      regions[name] = { left: +left, top: +top, right: +right, bottom: +bottom };
+    } else if (first === 'tour') {
+      tours.push({ name: rest.join(' '), steps: [] });
+    } else {
+      const screen = rest.join(' ');
+      const random = /\[(\w+)\]$/.exec(screen);
+      tours[tours.length - 1].steps.push({ keys: first, screen, random: random ? regions[random[1]] : null });
+    }
+  }
+  return tours;
+}
+
+// A fresh page (its own browser context) with the reader started and waiting for a key.
+async function openReader({ viewport = { width: 1000, height: 800 }, address = '', context = {} } = {}) {
+  const page = await browser.newPage({ viewport, serviceWorkers: 'block', ...context });
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(base);
-  await page.waitForSelector('#status.ready');
-  await page.click('#stage');
+  await page.goto(base + address);
   await waitIdle(page);
   return { page, errors };
 }
@@ -75,11 +86,24 @@ async function press(page, keys) {
   }
 }
 
-// The difference between the page's screen bitmap and a PNG: null when equal.
-async function compareWithShot(page, png) {
-  return page.evaluate(async (url) => {
+// The PNG quorvane-shot writes after the keys of `script`.
+const shots = new Map();
+function shotOf(script) {
+  if (!shots.has(script)) {
+    const png = path.join(shotsDir, `shot${shots.size}.png`);
+    execFileSync(shotTool, ['--keys', script, '--png', png], { cwd: issueDir });
+    shots.set(script, fs.readFileSync(png).toString('base64'));
+  }
+  return shots.get(script);
+}
+
+// The difference between the page's screen bitmap and quorvane-shot's after `script`, outside
+// the region `random`: null when equal.
+async function compareWithShot(page, script, random = null) {
+  return page.evaluate(async ([png, random]) => {
     const frame = window.quorvane.frame;
-    const shot = await createImageBitmap(await (await fetch(url)).blob());
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const shot = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     if (shot.width !== frame.width || shot.height !== frame.height) {
       return `size ${frame.width}x${frame.height}, expected ${shot.width}x${shot.height}`;
     }
@@ -91,13 +115,16 @@ async function compareWithShot(page, png) {
     let differing = 0;
     let first = -1;
     for (let i = 0; i < want.length; i += 4) {
+      const x = (i / 4) % shot.width;
+      const y = Math.floor(i / 4 / shot.width);
+      if (random && x >= random.left && x <= random.right && y >= random.top && y <= random.bottom) continue;
       if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
         if (first < 0) first = i / 4;
         ++differing;
       }
     }
     return differing ? `${differing} pixels differ, first at (${first % shot.width}, ${Math.floor(first / shot.width)})` : null;
-  }, `${base}shots/${png}`);
+  }, [shotOf(script), random]);
 }
 
 let failures = 0;
@@ -110,49 +137,356 @@ function check(name, problem) {
   }
 }
 
-{
-  // What a visitor downloads, compressed as a web server sends it.
-  const files = ['index.html', 'quorvane.js', 'quorvane.wasm', 'quorvane.data'];
-  const bytes = files.reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(siteDir, name)), { level: 9 }).length, 0);
-  console.log(`     compressed download: ${Math.round(bytes / 1024)} KB`);
-  check('the compressed download stays under 500 KB', bytes < 500 * 1024 ? null : `${bytes} bytes`);
+// Runs one test; an exception (a time-out waiting for the reader, ...) fails it, not the run.
+const only = process.env.QV_WEB_ONLY ? new RegExp(process.env.QV_WEB_ONLY) : null;
+async function test(name, body) {
+  if (only && !only.test(name)) return;
+  try {
+    check(name, await body());
+  } catch (error) {
+    check(name, String(error).split('\n')[0]);
+  }
 }
 
-const scripts = ['', 'xy', 'xyD+', 'xyB', 'xyCp', 'xy{Esc}'];
-for (const [index, script] of scripts.entries()) {
-  const png = `shot${index}.png`;
-  execFileSync(shotTool, ['--keys', script, '--png', path.join(shotsDir, png)], { cwd: issueDir });
+const screenOf = (page) => page.evaluate(() => window.quorvane.screen());
+const BOX_DRAWING = /[\u2500-\u259f]/;
+
+// --- The picture ----------------------------------------------------------------------------
+
+await test('the title shows what quorvane-shot shows', async () => {
   const { page, errors } = await openReader();
-  await press(page, scriptKeys(script));
-  check(`keys "${script}" show what quorvane-shot shows`, (await compareWithShot(page, png)) || errors.join('; '));
+  const problem = (await compareWithShot(page, '')) || errors.join('; ');
   await page.close();
+  return problem;
+});
+
+// Every step of every key tour. Comparing takes a while, during which the reader must sleep:
+// it goes to sleep once for each event, and no event comes.
+const tours = readTours(toursFile || new URL('../parity/key_tours.txt', import.meta.url).pathname);
+for (const tour of tours) {
+  await test(`key tour "${tour.name}": every screen as quorvane-shot shows it`, async () => {
+    const { page, errors } = await openReader();
+    const problems = [];
+    let script = '';
+    for (const step of tour.steps) {
+      await press(page, scriptKeys(step.keys));
+      script += step.keys;
+      const waits = await page.evaluate(() => window.quorvane.waits());
+      const problem = (await compareWithShot(page, script, step.random)) || errors.join('; ') ||
+        ((await page.evaluate(() => window.quorvane.waits())) !== waits ? 'the reader woke while nothing happened' : null);
+      if (problem) problems.push(`after "${step.keys}" (${step.screen}): ${problem}`);
+    }
+    await page.close();
+    return problems.join('; ') || null;
+  });
 }
 
-{
-  // The on-screen key bar's "+" works like the key.
-  const { page, errors } = await openReader();
+await test('keys typed anywhere on the page go to the reader; a click beside it focuses it', async () => {
+  const { page } = await openReader();
   await press(page, scriptKeys('xyD'));
-  await page.click('#keybar button[data-key="+"]');
-  await waitIdle(page);
-  check('"+" on the key bar turns the page', (await compareWithShot(page, 'shot2.png')) || errors.join('; '));
+  await page.evaluate(() => document.activeElement.blur());
+  await press(page, ['+']);
+  const turned = await compareWithShot(page, 'xyD+');
+  await page.mouse.click(5, 5);
+  const focused = await page.evaluate(() => document.activeElement.id);
   await page.close();
-}
+  return turned || (focused !== 'stage' ? `the focus is on "${focused}"` : null);
+});
 
-{
-  // Keys the reader uses never scroll the page while it has the focus.
-  const { page } = await openReader({ width: 420, height: 300 });
+await test('reader keys do not scroll the page', async () => {
+  const { page } = await openReader({ viewport: { width: 420, height: 300 } });
   // Make the page longer than its window, as on a small screen with more around the reader.
   const scrollable = await page.evaluate(() => {
+    document.body.style.overflow = 'visible';
     document.body.style.minHeight = '300vh';
     return document.documentElement.scrollHeight > window.innerHeight;
   });
   await press(page, scriptKeys('xy'));
   await press(page, ['PageDown', 'ArrowDown', ' ', 'End']);
   const scrolled = await page.evaluate(() => window.scrollY);
-  check('reader keys do not scroll the page', !scrollable ? 'the page did not overflow its window' :
-        scrolled !== 0 ? `the page scrolled to ${scrolled}` : null);
   await page.close();
+  return !scrollable ? 'the page did not overflow its window' : scrolled !== 0 ? `the page scrolled to ${scrolled}` : null;
+});
+
+// --- Failures said plainly --------------------------------------------------------------------
+
+const FAILURES = {
+  404: (route) => route.fulfill({ status: 404, body: '' }),
+  'a reset connection': (route) => route.abort('connectionreset'),
+  'a broken program': (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: 'no program' }),
+};
+for (const [file, failure, expected] of [['quorvane.data', 404, /quorvane\.data.*404/],
+                                         ['quorvane.wasm', 'a reset connection', /quorvane\.wasm.*no connection/],
+                                         ['quorvane.js', 404, /quorvane\.js/],
+                                         ['quorvane.wasm', 'a broken program', /could not start/]]) {
+  await test(`${file} and ${failure}: the page says what failed, and Retry starts the reader`, async () => {
+    const page = await browser.newPage({ serviceWorkers: 'block' });
+    await page.route(`**/${file}`, FAILURES[failure]);
+    await page.goto(base);
+    await page.waitForSelector('#retry:visible', { timeout: 10000 });
+    const message = await page.textContent('#status-text');
+    await page.unroute(`**/${file}`);
+    await page.click('#retry');
+    await waitIdle(page);
+    const started = await compareWithShot(page, '');
+    await page.close();
+    return !expected.test(message) ? `the message was "${message}"` : started;
+  });
 }
+
+await test('without JavaScript the page says it needs it, and nothing spins', async () => {
+  const page = await browser.newPage({ javaScriptEnabled: false });
+  await page.goto(base);
+  const text = await page.evaluate(() => document.body.innerText);
+  const statusShown = await page.isVisible('#status');
+  await page.close();
+  return !/needs JavaScript/.test(text) ? `the page reads "${text.trim().slice(0, 80)}"` :
+         statusShown ? 'the loading notice shows' : null;
+});
+
+for (const [end, keys] of [['the closing screen', ['x', 'y', 'Escape']], ['a break', ['x', 'y', 'Control+Pause', 'x']]]) {
+  await test(`after ${end}, "Read again" starts the reader from its title`, async () => {
+    const { page } = await openReader();
+    await press(page, keys);
+    await page.click('#read-again');
+    await waitIdle(page);
+    await press(page, scriptKeys('xy'));
+    const problem = await compareWithShot(page, 'xy');
+    const hidden = await page.isHidden('#read-again');
+    await page.close();
+    return problem || (hidden ? null : '"Read again" still shows');
+  });
+}
+
+// --- The screen in words ----------------------------------------------------------------------
+
+await test('an article page reads as a heading, the story column, then the panel', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyD'));
+  const words = await page.evaluate(() => ({
+    heading: document.querySelector('#screen-heading').textContent,
+    regions: [...document.querySelectorAll('#screen-regions p')].map((p) => p.textContent),
+    title: document.title,
+  }));
+  await page.close();
+  const all = words.regions.join('\n');
+  const story = words.regions.findIndex((text) => text.includes('cold enough to make your nose hairs\ncrunch, when'));
+  const panel = words.regions.findIndex((text) => text.includes('Right beside our story'));
+  if (words.heading !== 'Page 8 of 19, section 3') return `the heading is "${words.heading}"`;
+  if (!words.title.startsWith('Page 8 of 19')) return `the title is "${words.title}"`;
+  if (BOX_DRAWING.test(all)) return 'box drawing or shading is read out';
+  if (/SECTION:|PrevPage|January 9, 1995/.test(all)) return 'the header or the status line is read out';
+  if (story < 0 || panel <= story) return `not in reading order: ${JSON.stringify(words.regions)}`;
+  return null;
+});
+
+await test('the crossword reads its clue, then the answer, without box drawing', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyCp'));
+  const regions = await page.evaluate(() => [...document.querySelectorAll('#screen-regions p')].map((p) => p.textContent));
+  await page.close();
+  const clue = regions.findIndex((text) => /1\s*Toward the rear/.test(text));
+  const answer = regions.findIndex((text) => text.includes('Your Answer (3 letters)'));
+  if (BOX_DRAWING.test(regions.join('\n'))) return 'box drawing or shading is read out';
+  if (clue < 0 || answer <= clue) return `not in reading order: ${JSON.stringify(regions)}`;
+  return null;
+});
+
+await test('the words are rewritten only where the screen changed', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyCp'));
+  await page.evaluate(() => {
+    window.changedWords = [];
+    new MutationObserver((changes) => {
+      for (const change of changes) window.changedWords.push(change.target.textContent || change.target.nodeValue);
+    }).observe(document.querySelector('#screen-text'), { subtree: true, childList: true, characterData: true });
+  });
+  await press(page, ['a']);
+  const changed = await page.evaluate(() => window.changedWords);
+  await page.close();
+  return changed.length === 1 && /Your Answer.*a/.test(changed[0]) ? null : `changed: ${JSON.stringify(changed)}`;
+});
+
+// --- The keyboard -----------------------------------------------------------------------------
+
+await test('Tab and Shift+Tab leave the picture, with a focus ring on it', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyD'));
+  const ring = await page.evaluate(() => getComputedStyle(document.querySelector('#stage')).boxShadow);
+  await page.keyboard.press('Tab');
+  const after = await page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+  await page.focus('#stage');
+  await page.keyboard.press('Shift+Tab');
+  const before = await page.evaluate(() => document.activeElement.id);
+  const unchanged = await compareWithShot(page, 'xyD');
+  await page.close();
+  if (!ring || ring === 'none') return 'no focus ring';
+  if (after === 'stage' || before === 'stage') return 'the focus stayed on the picture';
+  return unchanged;
+});
+
+await test('F11 and Alt+Enter switch full screen and never reach the reader', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyD'));
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  await waitIdle(page);
+  const problem = await compareWithShot(page, 'xyD');
+  await page.close();
+  return problem;
+});
+
+// --- Touch ------------------------------------------------------------------------------------
+
+const PHONE = { viewport: { width: 390, height: 844 }, context: { hasTouch: true, isMobile: true } };
+
+await test('on a touch screen the key bar reaches page 1 through the index', async () => {
+  const { page } = await openReader(PHONE);
+  const bars = [];
+  for (const label of ['Continue', 'Continue', 'A']) {
+    bars.push(await page.textContent('#keybar'));
+    await page.tap(`#keybar button:text-is("${label}")`);
+    await waitIdle(page);
+  }
+  const problem = await compareWithShot(page, 'xyA');
+  await page.close();
+  return problem || (bars[2].includes('B') && bars[2].includes('Esc') ? null : `the index's bar: "${bars[2]}"`);
+});
+
+await test('the key bar offers the keys each screen asks for', async () => {
+  const { page } = await openReader();
+  const bar = () => page.evaluate(() => [...document.querySelectorAll('#keybar button')].map((b) => b.dataset.key).join('|'));
+  const reading = '-|/|+|Escape';
+  const expected = [
+    ['', ' '], ['x', ' '], ['y', 'a|b|c|d|Escape'], ['B', 'p|+'], ['p', ' |s|a|q|1|2|3|4|5|6|7|8|9|Enter|Backspace'],
+    ['q', reading], ['+', 'p|+'], ['p', 'keyboard|Enter|Backspace|+|-|]|/|0'], ['0', reading],
+    ['-', 'p|+'], ['-', reading], ['-', reading], ['-', 'd|+'], ['Escape', reading], ['Escape', ''],
+  ];
+  const wrong = [];
+  for (const [key, keys] of expected) {
+    if (key) await press(page, [key]);
+    const shown = await bar();
+    if (shown !== keys) wrong.push(`after "${key}": "${shown}", not "${keys}"`);
+  }
+  await page.close();
+  return wrong.join('; ') || null;
+});
+
+await test('a swipe turns the page, left to the next, right to the previous', async () => {
+  const { page } = await openReader(PHONE);
+  await press(page, scriptKeys('xyD'));
+  const session = await page.context().newCDPSession(page);
+  const box = await page.locator('#stage').boundingBox();
+  async function swipe(fromX, toX) {
+    const y = box.y + box.height / 2;
+    const at = (x) => [{ x, y }];
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(fromX) });
+    for (let step = 1; step <= 5; ++step) {
+      await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(fromX + ((toX - fromX) * step) / 5) });
+    }
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await waitIdle(page);
+  }
+  await swipe(box.x + box.width * 0.8, box.x + box.width * 0.2);
+  const next = await compareWithShot(page, 'xyD+');
+  await swipe(box.x + box.width * 0.2, box.x + box.width * 0.8);
+  const back = await compareWithShot(page, 'xyD');
+  await page.close();
+  return next || back;
+});
+
+await test('a composing phone keyboard types "aft" once into the crossword', async () => {
+  const { page } = await openReader(PHONE);
+  await press(page, scriptKeys('xyCp'));
+  await page.tap('#keybar button[data-key="keyboard"]');
+  const session = await page.context().newCDPSession(page);
+  for (const text of ['a', 'af', 'aft']) {
+    await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+  await session.send('Input.insertText', { text: 'aft' });
+  await waitIdle(page);
+  const typed = await compareWithShot(page, 'xyCpaft');
+  await page.tap('#keybar button[data-key="Enter"]');
+  await waitIdle(page);
+  const keptOpen = await page.evaluate(() => document.activeElement.id);
+  const accepted = await compareWithShot(page, 'xyCpaft{Enter}');
+  await page.close();
+  return typed || accepted || (keptOpen !== 'typing' ? 'a key of the bar closed the device keyboard' : null);
+});
+
+// --- Where you are ----------------------------------------------------------------------------
+
+await test('#page=9 in the address opens page 9, and the address follows the reader', async () => {
+  const { page } = await openReader({ address: '#page=9' });
+  // Past the title and the help, the index's A, then "+" the shorter way round, which also
+  // skips the offers on pages 4, 6 and 7.
+  const opened = await compareWithShot(page, `  a${'+'.repeat(11)}`);
+  const title = await page.title();
+  await press(page, ['+']);
+  const address = await page.evaluate(() => location.hash);
+  await page.evaluate(() => { location.hash = '#page=8'; });  // typed into the address bar
+  await page.waitForFunction(() => window.quorvane.screen().page === 8 && window.quorvane.idle(), null, { timeout: 10000 })
+    .catch(() => {});
+  const typedTo = await page.evaluate(() => window.quorvane.screen().page);
+  await press(page, ['/']);
+  const atIndex = await page.evaluate(() => location.hash);
+  await page.close();
+  if (opened) return opened;
+  if (!title.startsWith('Page 9 of 19')) return `the title is "${title}"`;
+  return address !== '#page=10' ? `after "+" the address says "${address}"` :
+         typedTo !== 8 ? `"#page=8" typed in led to page ${typedTo}` :
+         atIndex !== '' ? `at the index the address says "${atIndex}"` : null;
+});
+
+// --- Offline and small ------------------------------------------------------------------------
+
+await test('what a first visit downloads is compressed and under 150 KB', async () => {
+  const page = await browser.newPage({ serviceWorkers: 'block' });
+  const session = await page.context().newCDPSession(page);
+  await session.send('Network.enable');
+  let bytes = 0;
+  const encodings = new Map();
+  session.on('Network.responseReceived', ({ response }) => {
+    encodings.set(new URL(response.url).pathname, response.headers['content-encoding'] || response.headers['Content-Encoding'] || '');
+  });
+  session.on('Network.loadingFinished', ({ encodedDataLength }) => { bytes += encodedDataLength; });
+  await page.goto(base);
+  await waitIdle(page);
+  await page.waitForLoadState('networkidle');
+  await page.close();
+  console.log(`     first visit: ${(bytes / 1024).toFixed(1)} KB over the network`);
+  const plain = ['/', '/quorvane.js', '/quorvane.wasm', '/quorvane.data'].filter((file) => !encodings.get(file));
+  return plain.length ? `sent uncompressed: ${plain.join(', ')}` : bytes >= 150 * 1024 ? `${bytes} bytes` : null;
+});
+
+await test('the service worker opens the issue without a network after the first visit', async () => {
+  const ownServer = await startSiteServer(siteDir);
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(ownServer.base);
+  await waitIdle(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  ownServer.close();  // the network is gone
+  await page.reload();
+  await waitIdle(page);
+  const problem = await compareWithShot(page, '');
+  await context.close();
+  return problem;
+});
+
+await test('no audio runs until the bell rings, and it rests after', async () => {
+  const { page } = await openReader();
+  const before = await page.evaluate(() => window.quorvane.audio());
+  await press(page, scriptKeys('xyBp s'));
+  await page.keyboard.type('1'.repeat(256));  // one past the longest entry rings the bell
+  await waitIdle(page);
+  await page.waitForTimeout(1500);
+  const after = await page.evaluate(() => window.quorvane.audio());
+  await page.close();
+  return before !== 'none' ? `before the bell: ${before}` : after !== 'suspended' ? `after the bell: ${after}` : null;
+});
 
 await browser.close();
 server.close();

@@ -1,16 +1,14 @@
-// The page's side of the reader, put in front of the compiled program: it starts the reader on a
-// click, queues keys for it, shows its screen sharply at any size, sounds its bell and keeps
-// its text for screen readers. Nothing here runs while the reader waits for a key.
+// The page's side of the reader, put in front of the compiled program: it starts the reader once
+// loaded, queues key events for it from anywhere on the page, and shows its screen sharply at
+// any size. The other page scripts (page_*.js, after this one) build on Module.qvPage and on
+// the events it sends. Nothing here runs while the reader waits for a key.
 (function () {
   'use strict';
 
   const stage = document.getElementById('stage');
   const view = document.getElementById('view');
   const frame = document.getElementById('frame');
-  const keybar = document.getElementById('keybar');
-  const statusBox = document.getElementById('status');
-  const statusText = document.getElementById('status-text');
-  const screenText = document.getElementById('screen-text');
+  const screenArea = document.getElementById('screen-area');
   const typing = document.getElementById('typing');
   const prescaled = document.createElement('canvas');
 
@@ -26,21 +24,24 @@
   }
 
   // Keys the browser keeps as well: its shortcuts (Ctrl with a character: copy, find, ...) and
-  // F11, its full screen. Every other key is the reader's alone.
+  // F11, its full screen where the page has none (page_fullscreen.js takes F11 and Alt+Enter
+  // where it has). Every other key is the reader's alone.
   function browserKeeps(event) {
     return (event.ctrlKey && !event.altKey && [...event.key].length === 1) || event.key === 'F11';
   }
+
+  // Keys that are the browser's only: Tab and Shift+Tab move the focus on, F6 to the address
+  // bar, F12 opens its tools. No page of the reader asks for them.
+  const BROWSER_ONLY = new Set(['Tab', 'F6', 'F12']);
 
   // --- The key queue the reader reads ------------------------------------------------------
   const queue = [];
   let wakeReader = null;
   let started = false;
   let finished = false;
-  let runtimeReady = false;
 
   function queueEvent(kind, key, code, mods, repeat) {
     if (!started || finished) return;
-    resumeAudio();
     queue.push({ kind, key, code, modifiers: mods, repeat });
     if (wakeReader) {
       const wake = wakeReader;
@@ -49,15 +50,19 @@
     }
   }
 
+  // While the reader runs, keys typed anywhere on the page are its keys, except the browser's
+  // own, a control's Enter and Space, and the device keyboard's characters, which arrive as
+  // typed text (page_keys.js).
+  function readerTakes(event) {
+    if (!started || finished || event.defaultPrevented || BROWSER_ONLY.has(event.key)) return false;
+    if (event.metaKey) return false;  // Cmd and the Windows key belong to the system
+    if (event.target === typing) return [...event.key].length !== 1 && event.key !== 'Unidentified';
+    const control = event.target.closest && event.target.closest('button, a, input, select, textarea');
+    return !(control && (event.key === 'Enter' || event.key === ' '));
+  }
+
   function onKeyDown(event) {
-    if (!started) {
-      if (event.key === 'Enter' || event.key === ' ') {
-        event.preventDefault();
-        start();
-      }
-      return;
-    }
-    if (finished || event.metaKey) return;  // Cmd and the Windows key belong to the system
+    if (!readerTakes(event)) return;
     if (!browserKeeps(event)) event.preventDefault();
     queueEvent(KEY_DOWN, event.key, event.code, modifiers(event), event.repeat);
   }
@@ -66,11 +71,17 @@
     queueEvent(KEY_UP, event.key, event.code, modifiers(event), false);
   }
 
-  // A key of the key bar: pressed and let go at once; it has no place on the keyboard, so it
+  // A key of the page's own (the key bar, a swipe), as KeyboardEvent.key names it ('+', 'a',
+  // 'Enter', 'Escape', ...): pressed and let go at once; it has no place on the keyboard, so it
   // does not repeat.
   function tapKey(key) {
     queueEvent(KEY_DOWN, key, '', 0, false);
     queueEvent(KEY_UP, key, '', 0, false);
+  }
+
+  // Characters the device keyboard typed.
+  function typeText(text) {
+    for (const character of text) queueEvent(TEXT, character, '', 0, false);
   }
 
   // --- Showing the screen --------------------------------------------------------------------
@@ -82,12 +93,12 @@
   let frameImage = null;
 
   // The screen is always shown at 4:3 (640x480 has square pixels, 640x350 and the text screen
-  // are stretched as on a PC monitor), as large as the window allows, at the device's own
-  // resolution: enlarged by whole numbers without smoothing, then smoothly to the exact size,
-  // which keeps every pixel row even and the edges sharp.
+  // are stretched as on a PC monitor), as large as the room the controls leave allows, at the
+  // device's own resolution: enlarged by whole numbers without smoothing, then smoothly to the
+  // exact size, which keeps every pixel row even and the edges sharp.
   function layout() {
-    const room = keybar.getBoundingClientRect().height + 16;
-    const width = Math.max(160, Math.min(window.innerWidth - 16, (window.innerHeight - room) * 4 / 3));
+    const room = screenArea.getBoundingClientRect();
+    const width = Math.max(160, Math.min(room.width - 16, (room.height - 16) * 4 / 3));
     stage.style.width = Math.floor(width) + 'px';
     stage.style.height = Math.floor(width * 3 / 4) + 'px';
     const ratio = window.devicePixelRatio || 1;
@@ -121,93 +132,46 @@
     viewContext.drawImage(prescaled, 0, 0, view.width, view.height);  // opaque: covers it all
   }
 
-  // --- Sound ---------------------------------------------------------------------------------
-  // Made at the first bell, not at the start: opening the audio device can take the browser
-  // hundreds of milliseconds, which the title would otherwise wait for. The reader has been
-  // clicked by then, so the page may sound; a browser that still holds the sound back lets it
-  // out at the next key.
-  let audio = null;
-  function openAudio() {
-    const AudioContextType = window.AudioContext || window.webkitAudioContext;
-    if (!audio && AudioContextType) {
-      try { audio = new AudioContextType(); } catch (e) { audio = null; }
-    }
-    return audio;
-  }
-  function resumeAudio() {
-    if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
-  }
-  function bell() {
-    if (!openAudio()) return;
-    const now = audio.currentTime;
-    const tone = audio.createOscillator();
-    const level = audio.createGain();
-    tone.type = 'sine';
-    tone.frequency.value = 880;
-    level.gain.setValueAtTime(0, now);  // soft edges: no click
-    level.gain.linearRampToValueAtTime(0.12, now + 0.01);
-    level.gain.setValueAtTime(0.12, now + 0.12);
-    level.gain.linearRampToValueAtTime(0, now + 0.16);
-    tone.connect(level).connect(audio.destination);
-    tone.start(now);
-    tone.stop(now + 0.17);
-  }
-
   // --- Starting ------------------------------------------------------------------------------
-  function setStatus(text, ready) {
-    statusText.textContent = text;
-    statusBox.classList.toggle('ready', ready);
-    statusBox.hidden = false;
+  function tell(name, detail) {
+    document.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
-  function start() {
-    stage.focus();
-    if (started || !runtimeReady) return;
+  // Runs the reader from its title screen: at once when loaded, again on "Read again".
+  function run() {
     started = true;
-    statusBox.hidden = true;
+    finished = false;
+    queue.length = 0;
+    Module.qvHideStatus();
+    if (!stage.contains(document.activeElement) && document.activeElement !== typing) stage.focus();
+    tell('quorvane-start');
     Module.callMain([]);
   }
 
-  stage.addEventListener('click', start);
-  stage.addEventListener('keydown', onKeyDown);
-  stage.addEventListener('keyup', onKeyUp);
-  stage.addEventListener('blur', () => queueEvent(FOCUS_LOST, '', '', 0, false));
-  window.addEventListener('resize', layout);
-
-  // The on-screen keys keep the keyboard focus on the reader.
-  keybar.addEventListener('pointerdown', (event) => { if (event.target.closest('button')) event.preventDefault(); });
-  keybar.addEventListener('click', (event) => {
-    const button = event.target.closest('button');
-    if (!button) return;
-    if (!started) { start(); return; }
-    if (button.hasAttribute('data-keyboard')) {
-      typing.value = '';
-      typing.focus();  // opens the device's own keyboard for letters and digits
-      return;
+  document.addEventListener('keydown', onKeyDown);
+  document.addEventListener('keyup', onKeyUp);
+  // Keys let go while the page has no focus never report it: the reader lets them all go.
+  window.addEventListener('blur', () => queueEvent(FOCUS_LOST, '', '', 0, false));
+  // A click beside the controls puts the focus, and its ring, back on the reader.
+  document.addEventListener('pointerdown', (event) => {
+    if (started && !event.target.closest('button, a, input, #stage')) {
+      event.preventDefault();
+      stage.focus();
     }
-    stage.focus();
-    tapKey(button.getAttribute('data-key'));
   });
-  // The device's own keyboard types into the hidden field: its characters as text, its keys
-  // without a character (Enter, Backspace, ...) as keys.
-  typing.addEventListener('input', () => {
-    for (const character of typing.value) queueEvent(TEXT, character, '', 0, false);
-    typing.value = '';
-  });
-  typing.addEventListener('keydown', (event) => {
-    if ([...event.key].length !== 1) onKeyDown(event);
-  });
-  typing.addEventListener('keyup', onKeyUp);
+  window.addEventListener('resize', layout);
+  new ResizeObserver(layout).observe(screenArea);
 
   // --- What the program calls ----------------------------------------------------------------
   Module.noInitialRun = true;
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
-  Module.onRuntimeInitialized = () => {
-    runtimeReady = true;
-    setStatus('Click here to read The Quorvane', true);
+  Module.onRuntimeInitialized = run;
+  Module.onAbort = (what) => {
+    const failed = started ? 'The reader could not go on' : 'The reader could not start';
+    finished = true;
+    Module.qvShowFailure(`${failed}${what ? ` (${what})` : ''}.`);
   };
-  Module.onAbort = () => setStatus('The reader stopped unexpectedly. Reload the page to read again.', true);
 
   Module.qvPresent = (pixels, width, height) => {
     if (frame.width !== width || frame.height !== height) {
@@ -225,7 +189,9 @@
   };
   Module.qvTakeEvent = () => queue.shift() || null;
   // Resolves when an event is queued, or after timeout (ms; -1: never).
+  let waits = 0;
   Module.qvEventArrived = (timeout) => {
+    ++waits;
     if (queue.length) return Promise.resolve();
     return new Promise((resolve) => {
       wakeReader = resolve;
@@ -237,18 +203,37 @@
       }
     });
   };
-  Module.qvBell = bell;
-  Module.qvSetText = (text) => { if (screenText.textContent !== text) screenText.textContent = text; };
+  // Where the reader is, the keys it asks for and its screen's text (screen_description.h).
+  let shownScreen = null;
+  Module.qvShowScreen = (screen) => {
+    shownScreen = screen;
+    tell('quorvane-screen', screen);
+  };
   Module.qvFinished = () => {
     finished = true;
-    stage.setAttribute('aria-label', 'The Quorvane reader has ended. Reload the page to read again.');
+    tell('quorvane-finished');
   };
 
-  // For the page's tests: whether the reader is waiting for a key with nothing queued.
+  // For the other page scripts.
+  Module.qvPage = {
+    stage,
+    typing,
+    tapKey,
+    typeText,
+    readAgain: run,
+    running: () => started && !finished,
+    screen: () => shownScreen,
+    turning: false,  // keys are being pressed to reach the page the address names
+  };
+
+  // For the page's tests: whether the reader is waiting for a key with nothing queued, and how
+  // often it has gone to sleep (an idle reader does not).
   window.quorvane = {
     frame,
-    idle: () => finished || (wakeReader !== null && queue.length === 0),
+    idle: () => finished || (wakeReader !== null && queue.length === 0 && !Module.qvPage.turning),
     finished: () => finished,
+    screen: () => shownScreen,
+    waits: () => waits,
   };
 
   layout();

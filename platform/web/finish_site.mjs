@@ -1,0 +1,56 @@
+// Makes the built site ready to serve, after the program is linked: puts the page's own files
+// beside it (with the issue's facts filled in where they write {{name}}), writes the service
+// worker with the files it keeps and a version that changes whenever one of them does, and
+// stores every file precompressed (NAME.br, NAME.gz) for tools/serve_site and any web server
+// that serves precompressed files.
+//
+// Usage: node finish_site.mjs <page sources> <issue facts> <site>
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const [sourceDir, factsFile, siteDir] = process.argv.slice(2);
+const PAGE_FILES = ['index.html', 'manifest.webmanifest'];
+const PROGRAM_FILES = ['quorvane.js', 'quorvane.wasm', 'quorvane.data'];
+const ICONS = fs.readdirSync(siteDir).filter((name) => /^icon-\d+\.png$/.test(name)).sort();
+
+const facts = new Map();
+for (const line of fs.readFileSync(factsFile, 'utf8').split('\n')) {
+  const match = /^(\w+) = (.*)$/.exec(line);
+  if (match) facts.set(match[1], match[2]);
+}
+function withFacts(text, name) {
+  return text.replace(/\{\{(\w+)\}\}/g, (whole, fact) => {
+    if (!facts.has(fact)) throw new Error(`${name}: no fact "${fact}"`);
+    return facts.get(fact);
+  });
+}
+
+// Written only when different, so an unchanged file keeps its date (and a browser's copy).
+function write(name, bytes) {
+  const file = path.join(siteDir, name);
+  if (fs.existsSync(file) && fs.readFileSync(file).equals(bytes)) return;
+  fs.writeFileSync(file, bytes);
+}
+
+for (const name of PAGE_FILES) {
+  write(name, Buffer.from(withFacts(fs.readFileSync(path.join(sourceDir, name), 'utf8'), name)));
+}
+
+const kept = ['index.html', ...PROGRAM_FILES, 'manifest.webmanifest', ...ICONS];
+const version = crypto.createHash('sha256');
+for (const name of kept) version.update(name).update(fs.readFileSync(path.join(siteDir, name)));
+const worker = fs.readFileSync(path.join(sourceDir, 'service_worker.js.in'), 'utf8')
+  .replace('@SITE_VERSION@', version.digest('hex').slice(0, 16))
+  .replace('@SITE_FILES@', JSON.stringify(kept));
+write('service_worker.js', Buffer.from(worker));
+
+// PNG is compressed already.
+for (const name of [...PAGE_FILES, ...PROGRAM_FILES, 'service_worker.js']) {
+  const bytes = fs.readFileSync(path.join(siteDir, name));
+  write(`${name}.gz`, zlib.gzipSync(bytes, { level: 9 }));
+  write(`${name}.br`, zlib.brotliCompressSync(bytes, {
+    params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+  }));
+}

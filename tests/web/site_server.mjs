@@ -1,0 +1,31 @@
+// The reader's web page served as `./run --web` serves it (tools/serve_site/serve_site.py on a
+// free port of 127.0.0.1), and Debian's Chromium, for the browser tests and measurements.
+import { spawn } from 'node:child_process';
+import path from 'node:path';
+import readline from 'node:readline';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const serveScript = path.join(here, '..', '..', 'tools', 'serve_site', 'serve_site.py');
+
+// Starts the server on `siteDir`; resolves to { base, close } once it listens.
+export async function startSiteServer(siteDir) {
+  const server = spawn('python3', [serveScript, siteDir, '--port', '0', '--quiet'],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const firstLine = await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.once('exit', (code) => reject(new Error(`serve_site.py ended with ${code}`)));
+    readline.createInterface({ input: server.stdout }).once('line', resolve);
+  });
+  return { base: firstLine.trim(), close: () => server.kill() };
+}
+
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
