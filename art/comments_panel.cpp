@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
@@ -12,8 +13,8 @@
 namespace qv {
 namespace {
 
-constexpr int kPanelGrey = 7;
-constexpr int kFrameWhite = 15;
+constexpr int kPanelGrey = kLightGrey;
+constexpr int kFrameWhite = kWhite;
 // The fan's base point in panel pixels, and its number of steps.
 constexpr int kBaseX = 54;
 constexpr int kBaseY = 50;

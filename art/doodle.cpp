@@ -5,15 +5,15 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "platform/colours.h"
 #include "services/issue_text.h"
-#include "services/machine.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 
 namespace qv {
 namespace {
 
-constexpr int kBodyBackground = 9;
+constexpr int kBodyBackground = kLightBlue;
 constexpr int kCaptionRow = 4;
 constexpr int kCaptionColumn = 6;
 constexpr int kCaptionClearWidth = 69;
@@ -73,7 +73,7 @@ void DrawDoodle() {
     const std::int16_t colour = DrawSegmentColour();
     DrawLine(PenPoint{}, RealPoint{window_x, window_y}, colour);
     if (++segments % kSegmentsPerPause == 0) {
-      TheBackend().PaceDrawing(TheDisplay(), TheKeyboard(), kPausePerSegments_ms);
+      PaceDrawing(kPausePerSegments_ms);
     }
   }
   ResetWindow();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pages/file_notice.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "services/page_contract.h"
 #include "services/issue_text.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kArticleSection = 3;
 constexpr int kFirstTextRow = 4;
-constexpr int kTextColour = 14;      // yellow
-constexpr int kClosingColour = 4;    // red
+constexpr int kTextColour = kYellow;
+constexpr int kClosingColour = kRed;
 constexpr int kClosingRow = 21;
 constexpr int kClosingColumn = 30;
 

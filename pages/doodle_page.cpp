@@ -1,6 +1,7 @@
 // Page 4: the offer of the editor's doodle.
 #include "art/doodle.h"
 #include "pages/notice_pages.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "services/key_prompt.h"
 #include "services/page_contract.h"
@@ -10,14 +11,14 @@
 namespace qv {
 namespace {
 
-constexpr int kBodyBackground = 9;
+constexpr int kBodyBackground = kLightBlue;
 
 }  // namespace
 
 void DoodleOfferPage() {
   EnterPage(1, 4);
   SetViewport(0, 40, 639, 306, kBodyBackground);
-  SetPaletteEntry(0, 9);
+  SetPaletteEntry(kBlack, kEgaPureBlue);
   ClearViewport();
 
   PrintAt(10, 20, "If You Want To Watch The Editor Doodle", LineEnd::kYes);

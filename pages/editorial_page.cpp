@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "pages/notice_pages.h"
+#include "platform/colours.h"
 #include "services/page_contract.h"
 #include "pages/qvp_picture.h"
 #include "services/issue_text.h"
@@ -15,11 +16,11 @@ void EditorialPage() {
   // First the picture, so the text printed afterwards covers it where the two meet.
   DrawQvpPicture();
 
-  SetTextColour(13);  // light magenta
+  SetTextColour(kLightMagenta);
   PrintAt(4, 2, "EDITORIAL: ");
 
   constexpr std::size_t kEditorialLines = 18;
-  SetTextColour(14);
+  SetTextColour(kYellow);
   SetTextCursor(5, 1);
   for (std::size_t i = 0; i < kEditorialLines; ++i) {
     PrintText(IssueLine(IssueRole::kEditorial, i), LineEnd::kYes);

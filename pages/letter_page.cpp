@@ -3,6 +3,7 @@
 
 #include "art/comments_panel.h"
 #include "pages/notice_pages.h"
+#include "platform/colours.h"
 #include "services/page_contract.h"
 #include "services/issue_text.h"
 #include "services/screen_services.h"
@@ -11,19 +12,19 @@ namespace qv {
 
 void LetterPage() {
   EnterPage(1, 5);
-  SetTextColour(12);  // the panel's heading and request are light red
+  SetTextColour(kLightRed);  // the panel's heading and request are light red
   DrawCommentsCircles();
 
   constexpr std::size_t kLetterLines = 16;
   SetTextCursor(4, 1);
-  SetTextColour(14);
+  SetTextColour(kYellow);
   for (std::size_t i = 0; i < kLetterLines; ++i) {
     PrintText(IssueLine(IssueRole::kLetter, i), LineEnd::kYes);
   }
   PrintText("", LineEnd::kYes);
-  SetTextColour(4);
+  SetTextColour(kRed);
   PrintText(IssueLine(IssueRole::kLetterSubmission, 0), LineEnd::kYes);
-  SetTextColour(14);
+  SetTextColour(kYellow);
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pages/notice_pages.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "services/page_contract.h"
 #include "services/issue_text.h"
@@ -30,7 +31,7 @@ constexpr char kVertical = U'│'_cp437;
 
 void PreviewPage() {
   EnterPage(1, 3);
-  SetTextColour(14);
+  SetTextColour(kYellow);
 
   const std::string edge(kBoxInnerWidth, kHorizontal);
   int row = kBoxTopRow;

@@ -56,7 +56,7 @@ void SurveyPage() {
   SetWindow(-180, -100, 180, 42, WindowForm::kYDown);
   DrawFlag();
 
-  SetTextColour(14);
+  SetTextColour(kYellow);
   for (std::size_t i = 0; i < kSurveyPlacements.size(); ++i) {
     PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine(IssueRole::kSurvey, i),
             LineEnd::kYes);

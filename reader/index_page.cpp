@@ -43,7 +43,7 @@ void ShowIndexPage() {
   page.frameStyle = kGraphicsFrame;
   ShowPageNumbers();
   DrawIndexBook();
-  SetPaletteEntry(0, 9);
+  SetPaletteEntry(kBlack, kEgaPureBlue);
 
   SetTextColour(kLightMagenta);
   PrintAt(7, 6, " I N D E X ", LineEnd::kYes);

@@ -42,7 +42,7 @@ void DrawPageFrame() {
   DrawFrameEmblem();
   SetViewport(0, 40, 639, 306);  // page body
   ClearViewport();
-  SetPaletteEntry(0, 9);
+  SetPaletteEntry(kBlack, kEgaPureBlue);
 }
 
 }  // namespace qv

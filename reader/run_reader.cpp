@@ -1,5 +1,6 @@
 // The program from start to end: title, help, index, reading loop, closing screen.
 #include "art/title.h"
+#include "platform/colours.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
@@ -15,7 +16,7 @@ int RunReader() {
   ReadKey();  // any key leaves the title; a two-character key leaves its second for the help
 
   SetScreenMode(Screen::kEga350);
-  SetPaletteEntry(0, 9);  // attribute 0: the pure blue background of every reading screen
+  SetPaletteEntry(kBlack, kEgaPureBlue);  // attribute 0: the background of every reading screen
   DrawPageFrame();
   ReaderState& state = State();
   ThePage().currentPage = 0;

@@ -12,10 +12,6 @@ namespace {
 // The longest entry; further typed characters sound the bell and are not taken.
 constexpr std::size_t kMaxEntryLength = 255;
 
-constexpr Key kBackspace = 8;
-constexpr Key kEnter = 13;
-constexpr Key kDelete = 127;  // Ctrl+Backspace: takes back a character like Backspace
-
 struct EntryItem {
   std::string text;
   bool more_items = false;  // a comma outside quotes follows the item
@@ -40,10 +36,10 @@ std::string TypeEntry() {
   std::string typed;
   for (;;) {
     const Key key = ReadKey();
-    if (key == kEnter) return typed;
+    if (key == kEnterKey) return typed;
     if (key == 0) {
       ReadKey();  // cursor and function keys do not edit the entry: drop the scan code too
-    } else if (key == kBackspace || key == kDelete) {
+    } else if (key == kBackspaceKey || key == kDeleteKey) {  // Ctrl+Backspace too
       if (!typed.empty()) {
         typed.pop_back();
         EraseBehindCursor();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/colours.h"
 #include "platform/display.h"
 
 namespace qv {
@@ -36,8 +37,8 @@ struct GraphicsState {
   std::optional<WindowMapping> window;
   int pen_x = 320, pen_y = 175;                 // absolute screen pixels, may lie anywhere
   std::uint8_t pen_fraction_x = 128, pen_fraction_y = 128;
-  std::uint8_t current_colour = 15;
-  std::uint8_t default_foreground = 15;
+  std::uint8_t current_colour = kWhite;
+  std::uint8_t default_foreground = kWhite;
   std::uint8_t macro_scale = 0;                 // 0 = none, n = moves times n/4
   std::optional<MacroRotation> macro_rotation;  // none until an angle is set
   bool blind_pending = false;

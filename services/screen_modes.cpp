@@ -1,4 +1,5 @@
 // Switching screens, the text colours and the palette entry of the 640x350 screen.
+#include "platform/colours.h"
 #include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
@@ -7,8 +8,8 @@
 namespace qv {
 namespace {
 
-constexpr int kGraphicsForeground = 15;
-constexpr int kTextForeground = 7;
+constexpr int kGraphicsForeground = kWhite;
+constexpr int kTextForeground = kLightGrey;
 
 }  // namespace
 

@@ -25,7 +25,10 @@ enum class Outcome : std::uint8_t {
 enum class LineEnd : std::uint8_t { kNo, kYes };
 
 using Key = std::uint8_t;  // one character code of code page 437
+inline constexpr Key kBackspaceKey = 8;
+inline constexpr Key kEnterKey = 13;
 inline constexpr Key kEscapeKey = 27;
+inline constexpr Key kDeleteKey = 127;  // Ctrl+Backspace
 
 struct TextPosition {
   int row = 1;
@@ -64,6 +67,11 @@ void WaitKeyPress();    // returns when a key is pressed after the call began; t
 Key ToUpperKey(Key key);
 std::string ToUpperKey(std::string_view text);
 std::string ReadEntry();
+
+// --- Pacing ---------------------------------------------------------------------------------
+// Shows the display and lets `duration_ms` pass, so that a person sees an animation drawn; the
+// headless backend does not wait.
+void PaceDrawing(int duration_ms);
 
 // --- Numbers ----------------------------------------------------------------------------------
 double NumberValue(std::string_view text);

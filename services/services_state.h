@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/colours.h"
+
 namespace qv {
 
 struct ServicesState {
@@ -19,8 +21,8 @@ struct ServicesState {
   bool pending_wrap = false;
   // Text colours: foreground 0..15 on the graphics screens, 0..31 in text mode (16..31
   // blink); background 0..15, text mode only.
-  int foreground = 7;
-  int background = 0;
+  int foreground = kLightGrey;
+  int background = kBlack;
   // The band of rows in which printing scrolls.
   int first_row = 1;
   int last_row = 24;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/colours.h"
 #include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
@@ -10,11 +11,6 @@
 
 namespace qv {
 namespace {
-
-// Colour numbers use their low 8 bits; anything above 15 is taken as 15.
-std::uint8_t GraphicsColour(int colour) {
-  return static_cast<std::uint8_t>(std::min(colour & 0xFF, 15));
-}
 
 void FillRectangle(int left, int top, int right, int bottom, std::uint8_t attribute) {
   Display& display = TheDisplay();
@@ -94,10 +90,10 @@ Outcome SetViewport(int x1, int y1, int x2, int y2, std::optional<int> fill,
   RefitWindow(graphics);
   Services().viewport_set = true;
   if (fill.has_value()) {
-    graphics.current_colour = GraphicsColour(*fill);
+    graphics.current_colour = ColourAttribute(*fill);
     FillRectangle(x1, y1, x2, y2, graphics.current_colour);
   }
-  if (border.has_value()) OutlineRectangle(x1 - 1, y1 - 1, x2 + 1, y2 + 1, GraphicsColour(*border));
+  if (border.has_value()) OutlineRectangle(x1 - 1, y1 - 1, x2 + 1, y2 + 1, ColourAttribute(*border));
   MacroReset();
   return Outcome::kOk;
 }

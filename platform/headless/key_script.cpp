@@ -107,7 +107,9 @@ std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view scri
       }
       const std::string_view name = script.substr(pos + 1, close - pos - 1);
       std::optional<ScriptedStroke> stroke;
-      if (!name.empty() && name[0] == '#') {
+      if (name == "Close") {
+        stroke = ScriptedStroke{.kind = ScriptedStroke::Kind::kClose};
+      } else if (!name.empty() && name[0] == '#') {
         stroke = CodeKey(name);
         if (!stroke) error = "\"{" + std::string(name) + "}\" is not a character code 0 to 255";
       } else {
@@ -132,6 +134,7 @@ std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view scri
 
 KeyPress PressOf(const ScriptedStroke& stroke) {
   if (stroke.kind == ScriptedStroke::Kind::kKey) return TranslateKeyPress(stroke.down, stroke.text).at(0).press;
+  if (stroke.kind == ScriptedStroke::Kind::kClose) return KeyPress::Close();
   return KeyPress::Character(stroke.code);
 }
 

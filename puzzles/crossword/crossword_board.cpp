@@ -15,9 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr int kPanelColumn = 45;
-constexpr int kAnswerRow = 14;
-constexpr int kAnswerColumn = 69;
 constexpr int kClueRow = 12;
 constexpr int kHeaderRow = 11;
 constexpr char kEmptyPlace = U'■'_cp437;
@@ -58,9 +55,9 @@ std::string EmptyAnswerField(int length) {
   return std::string(static_cast<std::size_t>(length > 0 ? length : 0), kEmptyPlace);
 }
 
-// A clue of either direction: its number and text in the clue box, the prompt with the
-// word's length, and an empty answer field with the cursor at its start.
-void ShowClue(std::int16_t number, const std::string& text, std::int16_t length) {
+// A clue: its number and text in the clue box, the prompt with the word's length, and an empty
+// answer field with the cursor at its start.
+void ShowClueWith(std::int16_t number, const std::string& text, std::int16_t length) {
   PrintBlanksAt(kClueRow, 46, 2);
   PrintBlanksAt(kClueRow, 49, 29);
   if (SetTextCursor(kClueRow, 46) == Outcome::kOk) {
@@ -78,20 +75,19 @@ void ShowClue(std::int16_t number, const std::string& text, std::int16_t length)
   SetTextCursor(kAnswerRow, kAnswerColumn);
 }
 
-enum class Direction { kAcross, kDown };
+}  // namespace
 
-// Writes the entry along the current clue, moving the start cell with it.
-void WriteEntry(Direction direction) {
+void WriteEntry(ClueDirection direction) {
   CrosswordState& state = Crossword();
   CurrentClue& clue = state.currentClue;
-  const int length = direction == Direction::kAcross ? clue.acrossLength : clue.downLength;
+  const int length = clue.length(direction);
   if (static_cast<int>(state.entry.size()) > length) state.entry.resize(length > 0 ? length : 0);
   if (clue.startRow == 0) return;  // no clue selected since the program started
   PrintAt(kAnswerRow, kAnswerColumn, EmptyAnswerField(length), LineEnd::kYes);
   SetTextCursor(kAnswerRow, kAnswerColumn);
   PrintAt(clue.startRow, clue.startColumn, state.entry.substr(0, 1), LineEnd::kYes);
   for (std::size_t i = 1; i < state.entry.size(); ++i) {
-    if (direction == Direction::kAcross) {
+    if (direction == ClueDirection::kAcross) {
       clue.startColumn = static_cast<std::int16_t>(clue.startColumn + 2);
     } else {
       clue.startRow = static_cast<std::int16_t>(clue.startRow + 2);
@@ -99,8 +95,6 @@ void WriteEntry(Direction direction) {
     PrintAt(clue.startRow, clue.startColumn, state.entry.substr(i, 1), LineEnd::kYes);
   }
 }
-
-}  // namespace
 
 void DrawCrosswordBoard() {
   SetTextCursor(kBoardFirstRow, 1);
@@ -126,44 +120,25 @@ void DrawCrosswordPanel() {
 }
 
 void ShowDirectionHeader() {
+  const auto direction = ActiveDirection();
+  if (!direction) return;
   CrosswordState& state = Crossword();
-  if (state.acrossActive == 1 && state.downActive != 1) {
-    PrintAt(kHeaderRow, kPanelColumn, kAcrossHeader);
-    SelectAcrossClue();
-    ShowAcrossClue();
-  } else if (state.downActive == 1 && state.acrossActive != 1) {
-    PrintAt(kHeaderRow, kPanelColumn, kDownHeader);
-    if (state.downIndex == 0) state.downIndex = 1;
-    SelectDownClue();
-    ShowDownClue();
-  }
+  PrintAt(kHeaderRow, kPanelColumn, *direction == ClueDirection::kAcross ? kAcrossHeader : kDownHeader);
+  // No Down clue is shown in a play until Down is first chosen: it starts at its first clue.
+  if (*direction == ClueDirection::kDown && state.downIndex == 0) state.downIndex = 1;
+  SelectClue(*direction);
+  ShowClue(*direction);
 }
 
-namespace {
-
-// The clue text slot of an index; an index outside the table reads as an empty text.
-template <std::size_t N>
-std::string ClueText(const std::array<std::string, N>& texts, std::int16_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? texts[static_cast<std::size_t>(index)]
-                                                           : std::string();
+void ShowClue(ClueDirection direction) {
+  CrosswordState& state = Crossword();
+  // An index outside the table reads as an empty text.
+  const std::int16_t index = state.index(direction);
+  const auto texts = state.clueTexts(direction);
+  const std::string text =
+      index >= 0 && static_cast<std::size_t>(index) < texts.size() ? texts[static_cast<std::size_t>(index)] : std::string();
+  ShowClueWith(state.currentClue.number(direction), text, state.currentClue.length(direction));
 }
-
-}  // namespace
-
-void ShowAcrossClue() {
-  const CrosswordState& state = Crossword();
-  ShowClue(state.currentClue.acrossNumber, ClueText(state.acrossClueTexts, state.acrossIndex),
-           state.currentClue.acrossLength);
-}
-
-void ShowDownClue() {
-  const CrosswordState& state = Crossword();
-  ShowClue(state.currentClue.downNumber, ClueText(state.downClueTexts, state.downIndex),
-           state.currentClue.downLength);
-}
-
-void WriteAcrossEntry() { WriteEntry(Direction::kAcross); }
-void WriteDownEntry() { WriteEntry(Direction::kDown); }
 
 void ShowSolution() {
   SetTextColour(kYellow);

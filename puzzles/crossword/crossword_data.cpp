@@ -76,43 +76,46 @@ CrosswordState& Crossword() {
 
 void ResetCrosswordState() { Crossword() = CrosswordState{}; }
 
+std::optional<ClueDirection> ActiveDirection() {
+  CrosswordState& state = Crossword();
+  for (const ClueDirection direction : {ClueDirection::kAcross, ClueDirection::kDown}) {
+    const ClueDirection other =
+        direction == ClueDirection::kAcross ? ClueDirection::kDown : ClueDirection::kAcross;
+    if (state.active(direction) == 1 && state.active(other) != 1) return direction;
+  }
+  return std::nullopt;
+}
+
 void LoadClueTexts() {
   CrosswordState& state = Crossword();
-  const auto across = IssueLines(IssueRole::kCrosswordAcrossClues);
-  const auto down = IssueLines(IssueRole::kCrosswordDownClues);
-  // An issue with fewer texts leaves the missing clues blank.
-  for (std::size_t i = 1; i < state.acrossClueTexts.size(); ++i) {
-    state.acrossClueTexts[i] = i - 1 < across.size() ? std::string(across[i - 1]) : std::string();
-  }
-  for (std::size_t i = 1; i < state.downClueTexts.size(); ++i) {
-    state.downClueTexts[i] = i - 1 < down.size() ? std::string(down[i - 1]) : std::string();
-  }
+  // Slot i holds the text of clue index i; an issue with fewer texts leaves the missing clues
+  // blank.
+  const auto fill = [](std::span<std::string> slots, std::span<const std::string_view> texts) {
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+      slots[i] = i - 1 < texts.size() ? std::string(texts[i - 1]) : std::string();
+    }
+  };
+  fill(state.clueTexts(ClueDirection::kAcross), IssueLines(IssueRole::kCrosswordAcrossClues));
+  fill(state.clueTexts(ClueDirection::kDown), IssueLines(IssueRole::kCrosswordDownClues));
 }
 
 void ClearClueTexts() {
   CrosswordState& state = Crossword();
-  for (std::size_t i = 1; i < state.acrossClueTexts.size(); ++i) state.acrossClueTexts[i].clear();
-  for (std::size_t i = 1; i < state.downClueTexts.size(); ++i) state.downClueTexts[i].clear();
+  for (const ClueDirection direction : {ClueDirection::kAcross, ClueDirection::kDown}) {
+    for (std::string& text : state.clueTexts(direction)) text.clear();
+  }
 }
 
-void SelectAcrossClue() {
+void SelectClue(ClueDirection direction) {
   CrosswordState& state = Crossword();
-  if (state.acrossIndex < 1 || state.acrossIndex > kAcrossClueCount) return;
-  const CrosswordClue& clue = kAcrossClues[state.acrossIndex - 1];
-  state.currentClue.acrossNumber = clue.number;
+  const auto clues = CluesOf(direction);
+  const std::int16_t index = state.index(direction);
+  if (index < 1 || static_cast<std::size_t>(index) > clues.size()) return;
+  const CrosswordClue& clue = clues[static_cast<std::size_t>(index - 1)];
+  state.currentClue.number(direction) = clue.number;
   state.currentClue.startRow = clue.row;
   state.currentClue.startColumn = clue.column;
-  state.currentClue.acrossLength = clue.length;
-}
-
-void SelectDownClue() {
-  CrosswordState& state = Crossword();
-  if (state.downIndex < 1 || state.downIndex > kDownClueCount) return;
-  const CrosswordClue& clue = kDownClues[state.downIndex - 1];
-  state.currentClue.downNumber = clue.number;
-  state.currentClue.startRow = clue.row;
-  state.currentClue.startColumn = clue.column;
-  state.currentClue.downLength = clue.length;
+  state.currentClue.length(direction) = clue.length;
 }
 
 }  // namespace qv

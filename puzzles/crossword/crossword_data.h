@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ struct CrosswordClue {
 
 inline constexpr int kAcrossClueCount = 27;
 inline constexpr int kDownClueCount = 28;
+
+// The two directions of the crossword; the tables and the play state hold one of most things
+// for each, and one routine serves both.
+enum class ClueDirection : std::uint8_t { kAcross, kDown };
 
 // Clue index i (1-based, ascending clue number) is element i - 1.
 inline constexpr std::array<CrosswordClue, kAcrossClueCount> kAcrossClues = {{
@@ -127,6 +132,9 @@ struct CurrentClue {
   std::int16_t acrossLength = 0;
   std::int16_t downNumber = 0;
   std::int16_t downLength = 0;
+
+  std::int16_t& number(ClueDirection d) { return d == ClueDirection::kAcross ? acrossNumber : downNumber; }
+  std::int16_t& length(ClueDirection d) { return d == ClueDirection::kAcross ? acrossLength : downLength; }
 };
 
 // The play state, kept for the whole run; a new play sets what it needs.
@@ -142,14 +150,30 @@ struct CrosswordState {
   // Slot i holds the text of clue index i; slot 0 stays empty. Filled only during play.
   std::array<std::string, kAcrossClueCount + 1> acrossClueTexts;
   std::array<std::string, kDownClueCount + 1> downClueTexts;
+
+  std::int16_t& active(ClueDirection d) { return d == ClueDirection::kAcross ? acrossActive : downActive; }
+  std::int16_t& index(ClueDirection d) { return d == ClueDirection::kAcross ? acrossIndex : downIndex; }
+  std::span<std::string> clueTexts(ClueDirection d) {
+    if (d == ClueDirection::kAcross) return acrossClueTexts;
+    return downClueTexts;
+  }
 };
 
 CrosswordState& Crossword();
 
+// The clue table of a direction.
+constexpr std::span<const CrosswordClue> CluesOf(ClueDirection direction) {
+  if (direction == ClueDirection::kAcross) return kAcrossClues;
+  return kDownClues;
+}
+
+// The direction the play is in: the one active while the other is not; none otherwise.
+std::optional<ClueDirection> ActiveDirection();
+
 void LoadClueTexts();
 void ClearClueTexts();
-// Look up the current clue of that direction; an index outside the table changes nothing.
-void SelectAcrossClue();
-void SelectDownClue();
+// Looks up the current clue of that direction (SelectAcrossClue, SelectDownClue): its number,
+// length and start cell; an index outside the table changes nothing.
+void SelectClue(ClueDirection direction);
 
 }  // namespace qv

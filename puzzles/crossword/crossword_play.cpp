@@ -19,24 +19,15 @@
 namespace qv {
 namespace {
 
-constexpr int kAnswerRow = 14;
-constexpr int kAnswerColumn = 69;
-constexpr Key kBackspace = 8;
-constexpr Key kDelete = 127;
-constexpr Key kEnter = 13;
-
 void EmptyEntry() {
   CrosswordState& state = Crossword();
   state.entry.clear();
   state.entryCount = 0;
 }
 
-bool AcrossOnly() { return Crossword().acrossActive == 1 && Crossword().downActive != 1; }
-bool DownOnly() { return Crossword().downActive == 1 && Crossword().acrossActive != 1; }
-
 void AddLetter(Key key) {
   CrosswordState& state = Crossword();
-  const int length = AcrossOnly() ? state.currentClue.acrossLength : state.currentClue.downLength;
+  const int length = state.currentClue.length(ActiveDirection().value_or(ClueDirection::kDown));
   // A letter beyond the word's length is neither stored nor shown nor counted.
   if (static_cast<int>(state.entry.size()) >= length) return;
   state.entry += static_cast<char>(ToUpperKey(key));
@@ -54,12 +45,9 @@ void TakeBackLetter(TextPosition noted) {
 }
 
 void AcceptEntry() {
-  if (AcrossOnly()) {
-    SelectAcrossClue();
-    WriteAcrossEntry();
-  } else if (DownOnly()) {
-    SelectDownClue();
-    WriteDownEntry();
+  if (const auto direction = ActiveDirection()) {
+    SelectClue(*direction);
+    WriteEntry(*direction);
   }
   EmptyEntry();
   SetTextCursor(kAnswerRow, kAnswerColumn);
@@ -68,7 +56,7 @@ void AcceptEntry() {
 void ExchangeDirections() {
   CrosswordState& state = Crossword();
   std::swap(state.acrossActive, state.downActive);
-  PrintBlanksAt(kAnswerRow, 45, 35);
+  PrintBlanksAt(kAnswerRow, kPanelColumn, 35);
   ShowDirectionHeader();
 }
 
@@ -91,14 +79,27 @@ void ActOnKey(Key key, TextPosition noted) {
     state.acrossActive = 0;
     state.downActive = 0;
     state.playEnded = 1;
-  } else if (key == kBackspace || key == kDelete) {
+  } else if (key == kBackspaceKey || key == kDeleteKey) {
     TakeBackLetter(noted);
   } else if (upper >= 'A' && upper <= 'Z') {
     AddLetter(key);
-  } else if (key == kEnter) {
+  } else if (key == kEnterKey) {
     AcceptEntry();
   }
   // Any other key, Esc and the 0 before a scan code included, does nothing.
+}
+
+// The clue `step` places on in the active direction, wrapping at either end of its table.
+void StepClue(int step) {
+  const auto direction = ActiveDirection();
+  if (!direction) return;
+  const auto count = static_cast<int>(CluesOf(*direction).size());
+  std::int16_t& index = Crossword().index(*direction);
+  index = static_cast<std::int16_t>(index + step);
+  if (step > 0 && index > count) index = 1;
+  if (step < 0 && index < 1) index = static_cast<std::int16_t>(count);
+  SelectClue(*direction);
+  ShowClue(*direction);
 }
 
 // The page's own advertisement beside the shaded panel of the article pages.
@@ -129,31 +130,8 @@ class ClueTextsClearer {
 
 }  // namespace
 
-void NextClue() {
-  CrosswordState& state = Crossword();
-  if (AcrossOnly()) {
-    if (++state.acrossIndex > kAcrossClueCount) state.acrossIndex = 1;
-    SelectAcrossClue();
-    ShowAcrossClue();
-  } else if (DownOnly()) {
-    if (++state.downIndex > kDownClueCount) state.downIndex = 1;
-    SelectDownClue();
-    ShowDownClue();
-  }
-}
-
-void PreviousClue() {
-  CrosswordState& state = Crossword();
-  if (AcrossOnly()) {
-    if (--state.acrossIndex < 1) state.acrossIndex = kAcrossClueCount;
-    SelectAcrossClue();
-    ShowAcrossClue();
-  } else if (DownOnly()) {
-    if (--state.downIndex < 1) state.downIndex = kDownClueCount;
-    SelectDownClue();
-    ShowDownClue();
-  }
-}
+void NextClue() { StepClue(+1); }
+void PreviousClue() { StepClue(-1); }
 
 void PlayCrossword() {
   const KeyPromptScope crossword_keys(KeyPrompt::kCrossword);
@@ -164,8 +142,8 @@ void PlayCrossword() {
   DrawCrosswordPanel();
   state.acrossIndex = 1;
   state.downIndex = 0;
-  SelectAcrossClue();
-  ShowAcrossClue();
+  SelectClue(ClueDirection::kAcross);
+  ShowClue(ClueDirection::kAcross);
   EmptyEntry();
   SetTextCursor(kAnswerRow, kAnswerColumn);
   // The loop's own exit signal, set by "0" and cleared on the way out, so the reader's state is

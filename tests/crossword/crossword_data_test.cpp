@@ -204,20 +204,20 @@ TEST(CrosswordData, SelectingAnIndexOutsideItsTableChangesNothing) {
   ResetCrosswordState();
   CrosswordState& state = Crossword();
   state.acrossIndex = 19;  // 36 Across, the word that ends in the last grid column
-  SelectAcrossClue();
+  SelectClue(ClueDirection::kAcross);
   const CurrentClue across = state.currentClue;
   EXPECT_EQ(across.acrossNumber, 36);
   EXPECT_EQ(across.startColumn + 2 * (across.acrossLength - 1), 40);
 
   for (const std::int16_t index : {0, 29, -1}) {
     state.downIndex = index;
-    SelectDownClue();
+    SelectClue(ClueDirection::kDown);
     EXPECT_EQ(state.currentClue.startRow, across.startRow) << index;
     EXPECT_EQ(state.currentClue.startColumn, across.startColumn) << index;
     EXPECT_EQ(state.currentClue.downNumber, 0) << index;
   }
   state.downIndex = 22;
-  SelectDownClue();
+  SelectClue(ClueDirection::kDown);
   EXPECT_EQ(state.currentClue.downNumber, 32);
   EXPECT_EQ(state.currentClue.startRow, 15);
   EXPECT_EQ(state.currentClue.startColumn, 34);

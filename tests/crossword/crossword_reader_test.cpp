@@ -10,6 +10,7 @@
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -31,8 +32,7 @@ TEST(CrosswordInReader, QuittingThePuzzleHandsTheKeysBackToTheReadingLoop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    HeadlessBackend backend(std::string(kToPage7) + c.keys);
-    StartReaderSession(backend);
+    test::Session session(std::string(kToPage7) + c.keys);
     bool ended_by_script = false;
     try {
       RunReader();

@@ -15,10 +15,7 @@ namespace {
 
 class DoodleTest : public PageScreenTest {
  protected:
-  void PressKeys(std::string_view script) {
-    backend_ = HeadlessBackend(script);
-    StartReadingScreen();
-  }
+  void PressKeys(std::string_view script) { StartReadingScreen(script); }
 };
 
 TEST_F(DoodleTest, OtherKeysShowTheFarewell) {

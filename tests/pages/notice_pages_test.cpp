@@ -54,7 +54,7 @@ TEST_F(NoticePageTest, EditorialPrintsItsLinesOverThePicture) {
   EXPECT_EQ(InksOfCell(5, 5), std::set<int>{14});
   // The picture stays beside the short lines and gives way to the text where the lines reach.
   EXPECT_EQ(Pixel(600, 5 * 14 - 7), 15);  // row 5, short line
-  EXPECT_EQ(CountOf(15, 66 * 8, 10 * 14, 76 * 8 - 1, 11 * 14 - 1), 0);  // row 11, the caption
+  EXPECT_EQ(CountPixels(15, 66 * 8, 10 * 14, 76 * 8 - 1, 11 * 14 - 1), 0);  // row 11, the caption
   EXPECT_EQ(PrintedAt(23, 2, 12), " SECTION:  1");  // nothing scrolled
 }
 
@@ -105,7 +105,7 @@ TEST_F(NoticePageTest, SurveyFlagBarsReachTheBodyBottomAndTheLeafIsFilled) {
     EXPECT_EQ(Pixel(probe.x, probe.y), probe.colour) << probe.what;
   }
   // The window's bottom edge cuts the box: no red line across the white middle's last row.
-  EXPECT_EQ(CountOf(4, 179, 306, 461, 306), 0);
+  EXPECT_EQ(CountPixels(4, 179, 306, 461, 306), 0);
 }
 
 TEST_F(NoticePageTest, PreviewBoxFramesItsSevenLines) {

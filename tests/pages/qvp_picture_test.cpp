@@ -32,7 +32,7 @@ class QvpPictureTest : public PageScreenTest {
     ShowPageNumbers();  // the body viewport, cleared, foreground 14
   }
   // The picture file from its column lines, each ended by carriage return and line feed.
-  static void WritePicture(const std::vector<std::string>& columns) {
+  void WritePicture(const std::vector<std::string>& columns) const {
     std::string file;
     for (const std::string& column : columns) file += column + "\r\n";
     WriteFile("PORTRAIT.QVP", file);
@@ -49,7 +49,7 @@ TEST_F(QvpPictureTest, EmptyFileDrawsOnlyTheFirstDot) {
   WriteFile("PORTRAIT.QVP", "");
   DrawQvpPicture();
   EXPECT_EQ(Pixel(kLeft, kTop), kDot);
-  EXPECT_EQ(CountOf(0, 0, kTop, 639, 306), 640 * 267 - 1);
+  EXPECT_EQ(CountPixels(0, 0, kTop, 639, 306), 640 * 267 - 1);
 }
 
 struct StrokeCase {
@@ -111,8 +111,8 @@ TEST_F(QvpPictureTest, ColumnsPastTheScreenEdgeAreClippedAway) {
   WritePicture(std::vector<std::string>(115, "\xFF\xFF"));
   DrawQvpPicture();
   EXPECT_EQ(Column(639, 198), Join({Pixels(kWhite, 197), Pixels(0, 1)}));
-  EXPECT_EQ(CountOf(kWhite, 0, kTop, kLeft - 1, 306), 0);  // nothing wrapped onto the left
-  EXPECT_EQ(CountOf(kWhite, kLeft, kTop, 639, 306), 114 * 197);
+  EXPECT_EQ(CountPixels(kWhite, 0, kTop, kLeft - 1, 306), 0);  // nothing wrapped onto the left
+  EXPECT_EQ(CountPixels(kWhite, kLeft, kTop, 639, 306), 114 * 197);
 }
 
 TEST_F(QvpPictureTest, MissingFileShowsANoticeInThePicturesPlace) {

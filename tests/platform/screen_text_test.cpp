@@ -5,13 +5,13 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
 
 TEST(ScreenText, GraphicsScreenReadsWhatWasPrintedWithoutShadingOrTrailingBlanks) {
-  HeadlessBackend backend;
-  StartSession(backend);
+  test::Session session;
   SetScreenMode(Screen::kEga350);
   SetTextCursor(2, 3);
   PrintText("\xAF+\xAE NextPage   ");  // » + «
@@ -21,8 +21,7 @@ TEST(ScreenText, GraphicsScreenReadsWhatWasPrintedWithoutShadingOrTrailingBlanks
 }
 
 TEST(ScreenText, TextScreenReadsItsCells) {
-  HeadlessBackend backend;
-  StartSession(backend);
+  test::Session session;
   SetScreenMode(Screen::kText);
   SetTextCursor(1, 1);
   PrintText("\xC9\xCD\xBB");  // a box corner and edge

@@ -1,8 +1,11 @@
 // The text-mode closing screen, cell by cell.
-#include "services/issue_text.h"
-#include "tests/reader/reader_session.h"
+#include <gtest/gtest.h>
 
-namespace qv::testing {
+#include "services/issue_text.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
+
+namespace qv::test {
 namespace {
 
 constexpr std::uint8_t kShadeAttribute = 0x42;    // green on red
@@ -21,7 +24,7 @@ class ReaderClosing : public ::testing::Test {
     ASSERT_NE(end, RunEnd::kScriptUsedUp);
     if (end == RunEnd::kExited) exit_code_ = session_.exit_code();
   }
-  ReaderSession session_{""};
+  Session session_{""};
   int exit_code_ = -1;
 };
 
@@ -95,4 +98,4 @@ TEST_F(ReaderClosing, ContactBlockAndClosingLines) {
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

@@ -1,16 +1,19 @@
 // The help screen as start-up shows it: the script ends at the key that dismisses it.
+#include <gtest/gtest.h>
+
 #include <array>
 
 #include "services/issue_text.h"
-#include "tests/reader/reader_session.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
 
-namespace qv::testing {
+namespace qv::test {
 namespace {
 
 class ReaderHelp : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(session_.RunWholeReader(), RunEnd::kScriptUsedUp); }
-  ReaderSession session_{"x"};  // the title key only
+  Session session_{"x"};  // the title key only
 };
 
 TEST_F(ReaderHelp, KeyHelpInYellowAndTheHintInLightRed) {
@@ -63,4 +66,4 @@ TEST_F(ReaderHelp, AdvertisersNoticeAtItsPlaces) {
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "art/graphics.h"
 #include "services/graphics_state.h"
 #include "services_fixture.h"

@@ -18,6 +18,7 @@
 #include "services/page_contract.h"
 #include "services/screen_services.h"
 #include "tests/art/golden_image.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -58,7 +59,6 @@ struct PixelFact {
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartSession(backend_);
     DrawTitleSequence();
   }
   static int At(int x, int y) { return TheDisplay().Pixel(x, y); }
@@ -68,7 +68,7 @@ class TitleTest : public ::testing::Test {
     }
   }
 
-  HeadlessBackend backend_;
+  test::Session session_;
 };
 
 TEST_F(TitleTest, FrameHasRedBandBetweenItsOutlinesAndWhiteInside) {
@@ -293,8 +293,7 @@ TEST_F(TitleTest, WholeScreenMatchesTheGoldenImage) { test::ExpectScreenMatchesG
 // ------------------------------------------------------------------------------------------
 
 TEST(LeafEmblem, DrawsTheRotatedLeafAtScaleSixAndLeavesItsState) {
-  HeadlessBackend backend;
-  StartSession(backend);
+  test::Session session;
   SetScreenMode(Screen::kVga480);
   DrawLeafEmblem(320, 120, 6);
   EXPECT_EQ(BoundingBox(TheDisplay(), {0, 639, 0, 479}, {4}), (Box{230, 409, 120, 348}));

@@ -29,6 +29,7 @@ std::string Typed(const std::vector<KeyInput>& inputs) {
       case KeyPress::Kind::kScanCode: typed += Scan(input.press.code); break;
       case KeyPress::Kind::kBreak: typed += kBreak; break;
       case KeyPress::Kind::kPause: typed += kPause; break;
+      case KeyPress::Kind::kClose: typed += "<close>"; break;
     }
   }
   return typed;

@@ -121,6 +121,12 @@ inline void PushStroke(const ScriptedStroke& stroke, Release release = Release::
       }
       return;
     }
+    case ScriptedStroke::Kind::kClose: {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      return;
+    }
     case ScriptedStroke::Kind::kCode:
       break;
   }
