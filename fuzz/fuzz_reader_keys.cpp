@@ -7,8 +7,6 @@
 //   0  a key without a character code: 0 and the next byte as its scan code
 //   1  Ctrl+Break
 //   2  Pause (pressed again, it releases)
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
 #include "services/services_state.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -50,16 +49,13 @@ void Check(bool holds) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The issue's files are only read.
-  if (chdir(QV_SOURCE_DIR "/issue") != 0) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One backend for the whole run, so that the machine never points at a backend that is gone.
   static std::optional<qv::HeadlessBackend> backend;
   backend.emplace(KeysOf(data, size));
+  // The reader reads the issue's files in the current directory while an input runs; libFuzzer's
+  // own relative paths work again between inputs.
+  const qv::test::CurrentDirectory in_issue(QV_SOURCE_DIR "/issue");
   qv::StartReaderSession(*backend);
   try {
     Check(qv::RunReader() == 0);

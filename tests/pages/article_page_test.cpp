@@ -2,6 +2,8 @@
 // the page shows for files of every shape, missing ones included.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -73,6 +75,9 @@ struct FileShape {
   std::string bytes;
   std::vector<std::string> rows;  // expected text of rows 4, 5, ... (columns 1..39)
 };
+
+void PrintTo(const FileShape& c, std::ostream* out) { *out << c.name; }
+
 
 class ArticleFileShapes : public ArticlePageTest, public ::testing::WithParamInterface<FileShape> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace qv {
 namespace {
 
@@ -36,6 +38,9 @@ struct FeedCase {
   std::string typed;
   bool repeats_at_end;
 };
+
+void PrintTo(const FeedCase& c, std::ostream* out) { *out << c.what; }
+
 
 class KeyFeedTyping : public testing::TestWithParam<FeedCase> {};
 

@@ -31,9 +31,12 @@ class ScratchDirectory {
   const std::filesystem::path& path() const { return path_; }
   std::string PathOf(std::string_view name) const { return (path_ / name).string(); }
 
-  // A file of the directory with exactly these bytes.
+  // A file of the directory with exactly these bytes: a fresh file each time, since rewriting
+  // one in place makes the file system flush it to the disk.
   void Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+    std::error_code ignored;
+    std::filesystem::remove(PathOf(name), ignored);
+    std::ofstream out(PathOf(name), std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/browser_keys.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -76,6 +78,9 @@ struct SameKey {
   std::uint8_t modifiers;
   std::string typed;
 };
+
+void PrintTo(const SameKey& k, std::ostream* out) { *out << k.what; }
+
 
 class OneTranslation : public testing::TestWithParam<SameKey> {};
 
