@@ -30,7 +30,9 @@ class CyclingKeys final : public qv::Backend {
   void Step(const qv::Display&, qv::Keyboard&) override {}
   void WaitForKey(const qv::Display&, qv::Keyboard& keyboard) override { Press(keyboard); }
   void Poll(const qv::Display&, qv::Keyboard& keyboard) override { Press(keyboard); }
-  void WaitWhilePaused(const qv::Display&, qv::Keyboard& keyboard) override { keyboard.Press(qv::KeyPress::Pause()); }
+  void WaitWhilePaused(const qv::Display&, qv::Keyboard& keyboard) override {
+    keyboard.Press(qv::KeyPress::Pause());  // pressed again: the reader goes on
+  }
   void PaceDrawing(const qv::Display&, qv::Keyboard&, int) override {}
   void Bell() override {}
   double SecondsSinceMidnight() override { return 12 * 3600.0; }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
@@ -27,19 +26,17 @@ constexpr std::uint8_t kScanCodeNext = 0;
 constexpr std::uint8_t kBreakByte = 1;
 constexpr std::uint8_t kPauseByte = 2;
 
-std::vector<qv::ScriptedKey> KeysOf(const std::uint8_t* data, std::size_t size) {
-  std::vector<qv::ScriptedKey> keys;
+std::vector<qv::KeyPress> KeysOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<qv::KeyPress> keys;
   for (std::size_t i = 0; i < size; ++i) {
     switch (data[i]) {
-      case kBreakByte: keys.push_back({qv::ScriptedKey::Kind::kBreak, {}}); break;
-      case kPauseByte: keys.push_back({qv::ScriptedKey::Kind::kPause, {}}); break;
-      case kScanCodeNext: {
-        std::string key(1, '\0');
-        if (i + 1 < size) key.push_back(static_cast<char>(data[++i]));
-        keys.push_back({qv::ScriptedKey::Kind::kCharacters, key});
+      case kBreakByte: keys.push_back(qv::KeyPress::Break()); break;
+      case kPauseByte: keys.push_back(qv::KeyPress::Pause()); break;
+      case kScanCodeNext:
+        // The last byte alone is the character 0.
+        keys.push_back(i + 1 < size ? qv::KeyPress::ScanCode(data[++i]) : qv::KeyPress::Character(0));
         break;
-      }
-      default: keys.push_back({qv::ScriptedKey::Kind::kCharacters, std::string(1, static_cast<char>(data[i]))});
+      default: keys.push_back(qv::KeyPress::Character(data[i]));
     }
   }
   return keys;
