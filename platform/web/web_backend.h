@@ -55,8 +55,10 @@ class WebBackend final : public Backend {
   void Present(const Display& display);
   // Sends the page the words about the screen when they have changed.
   void Describe(const Display& display);
-  // Takes every key event the page has queued, each in turn, then a repeat that fell due.
-  void TakeEvents(Keyboard& keyboard);
+  // Takes every key event the page has queued, each in turn, then a repeat that fell due. While
+  // the reader draws, the browser reports no events at all, not even the release of a key
+  // pressed just before: a repeat then waits until the reader has given the browser a turn.
+  void TakeEvents(Keyboard& keyboard, KeyFeed::DueRepeat due = KeyFeed::DueRepeat::kType);
   // Shows the display and its words, then yields to the browser until `done`, waking for each
   // event the page queues and when the held key's next repeat falls due.
   void Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done);
