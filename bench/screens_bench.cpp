@@ -28,9 +28,9 @@ class CyclingKeys final : public qv::Backend {
  public:
   explicit CyclingKeys(std::string keys) : keys_(std::move(keys)) {}
   void Step(const qv::Display&, qv::Keyboard&) override {}
-  void WaitForKey(const qv::Display&, qv::Keyboard& keyboard, qv::WaitKind) override { Press(keyboard); }
+  void WaitForKey(const qv::Display&, qv::Keyboard& keyboard) override { Press(keyboard); }
   void Poll(const qv::Display&, qv::Keyboard& keyboard) override { Press(keyboard); }
-  void WaitWhilePaused(const qv::Display&, qv::Keyboard& keyboard) override { keyboard.paused = false; }
+  void WaitWhilePaused(const qv::Display&, qv::Keyboard& keyboard) override { keyboard.Press(qv::KeyPress::Pause()); }
   void PaceDrawing(const qv::Display&, qv::Keyboard&, int) override {}
   void Bell() override {}
   double SecondsSinceMidnight() override { return 12 * 3600.0; }
@@ -39,7 +39,7 @@ class CyclingKeys final : public qv::Backend {
  private:
   void Press(qv::Keyboard& keyboard) {
     if (keys_.empty()) std::abort();  // a screen waited for a key it was not meant to read
-    keyboard.PressCharacter(static_cast<std::uint8_t>(keys_[next_]));
+    keyboard.Press(qv::KeyPress::Character(static_cast<std::uint8_t>(keys_[next_])));
     next_ = (next_ + 1) % keys_.size();
   }
 
