@@ -129,8 +129,10 @@ void WebBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
 }
 
 void WebBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
+  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   Present(display);
-  if (duration_ms > 0) emscripten_sleep(static_cast<unsigned>(duration_ms));
+  // Behind the deadline the browser gets no turn: the next pause shows the picture.
+  if (const std::uint64_t now = Now_ms(); now < until) emscripten_sleep(static_cast<unsigned>(until - now));
   TakeEvents(keyboard);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/key_feed.h"
+#include "platform/pace_deadlines.h"
 
 namespace qv::web {
 
@@ -42,7 +43,8 @@ class WebBackend final : public Backend {
   // Called while keyboard.paused is set: yields until Pause is pressed again or a break.
   void WaitWhilePaused(const Display& display, Keyboard& keyboard) override;
 
-  // Called by animations: shows the display and lets `duration_ms` pass in the browser.
+  // Called by animations: shows the display if it changed and gives the browser its turn until
+  // the pause's deadline (the last pause's deadline plus `duration_ms`, see PaceDeadlines).
   void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) override;
 
   void Bell() override;
@@ -64,6 +66,7 @@ class WebBackend final : public Backend {
   void Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done);
 
   KeyFeed keys_;
+  PaceDeadlines pace_;
   ScreenDescriber describe_ = nullptr;
   std::string described_;
 };
