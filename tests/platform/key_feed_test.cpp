@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"batched Ctrl+A", {Down(0, kAKey, kCtrl, 'a'), Up(0, kAKey), End(0), End(5000)}, "\x01", false},
         FeedCase{"held Ctrl+A", {Down(0, kAKey, kCtrl, 'a'), End(0), End(500)}, "\x01\x01", true}));
 
+TEST(KeyFeed, ARepeatDueWhileNoReleaseCouldBeSeenWaitsForTheNextTurn) {
+  Keyboard keyboard;
+  KeyFeed feed;
+  feed.KeyDown({.symbol = U'+', .key = kPlusKey}, keyboard, 0);
+  feed.Text("+", keyboard, 0);
+  feed.EndOfEvents(keyboard, 800, KeyFeed::DueRepeat::kHold);  // the reader drew for 0.8 s
+  EXPECT_EQ(keyboard.presses(), 1u);
+  feed.KeyUp(kPlusKey, keyboard, 810);  // the release, reported once the browser had its turn
+  feed.EndOfEvents(keyboard, 810);
+  EXPECT_EQ(keyboard.presses(), 1u);
+  EXPECT_EQ(feed.NextRepeat_ms(), std::nullopt);
+}
+
 TEST(KeyFeed, FullScreenKeysAreTheWindowsOwn) {
   Keyboard keyboard;
   KeyFeed feed;

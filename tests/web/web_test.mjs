@@ -161,7 +161,6 @@ async function pending(name, body) {
   console.log(problem ? `todo ${name}: ${problem}` : `ok   ${name} (no longer pending)`);
 }
 
-const screenOf = (page) => page.evaluate(() => window.quorvane.screen());
 const BOX_DRAWING = /[\u2500-\u259f]/;
 
 // --- The picture ----------------------------------------------------------------------------

@@ -57,9 +57,9 @@ TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {
     EXPECT_EQ(parity::Difference(HeadlessScreen(tour, step.strokes_after), shown->second, step.random), "")
         << tour.name << ", \"" << step.keys << "\": " << step.screen;
   }
-  // Each wait sleeps until the key a moment later: it wakes for that key's few events, never
-  // over and over while nothing happens.
-  EXPECT_LE(typist.most_wakeups(), 4u) << tour.name;
+  // Each wait sleeps until the keys typed a moment later, which come as one batch of events: it
+  // wakes for them, never over and over while nothing happens.
+  EXPECT_LE(typist.most_wakeups(), 2u) << tour.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyTours, WindowTour, testing::Range<std::size_t>(0, Tours().size()),
