@@ -108,7 +108,8 @@ std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view scri
       const std::string_view name = script.substr(pos + 1, close - pos - 1);
       std::optional<ScriptedStroke> stroke;
       if (name == "Close") {
-        stroke = ScriptedStroke{.kind = ScriptedStroke::Kind::kClose};
+        stroke.emplace();
+        stroke->kind = ScriptedStroke::Kind::kClose;
       } else if (!name.empty() && name[0] == '#') {
         stroke = CodeKey(name);
         if (!stroke) error = "\"{" + std::string(name) + "}\" is not a character code 0 to 255";
