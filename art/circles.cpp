@@ -3,7 +3,7 @@
 
 #include "art/point_resolution.h"
 #include "art/raster.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {
 
-constexpr int kPanelGrey = 7;
-constexpr int kFrameWhite = 15;
+constexpr int kPanelGrey = kLightGrey;
+constexpr int kFrameWhite = kWhite;
 // The fan's base point in panel pixels, and its number of steps.
 constexpr int kBaseX = 54;
 constexpr int kBaseY = 50;
@@ -47,7 +49,7 @@ void DrawCommentsCircles() {
   ResetWindow();
 
   PrintAt(4, 59, " VOICES from CYBERia ", LineEnd::kYes);
-  PrintAt(5, 59, " " + std::string(19, '\xDF') + " ", LineEnd::kNo);
+  PrintAt(5, 59, " " + std::string(19, U'▀'_cp437) + " ", LineEnd::kNo);
 
   for (int step = 1; step <= kSteps; ++step) {
     const auto r = static_cast<float>(step);

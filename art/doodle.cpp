@@ -5,17 +5,15 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/key_prompt.h"
-#include "shell/machine.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "platform/colours.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {
 
-constexpr int kBodyBackground = 9;
+constexpr int kBodyBackground = kLightBlue;
 constexpr int kCaptionRow = 4;
 constexpr int kCaptionColumn = 6;
 constexpr int kCaptionClearWidth = 69;
@@ -75,7 +73,7 @@ void DrawDoodle() {
     const std::int16_t colour = DrawSegmentColour();
     DrawLine(PenPoint{}, RealPoint{window_x, window_y}, colour);
     if (++segments % kSegmentsPerPause == 0) {
-      TheBackend().PaceDrawing(TheDisplay(), TheKeyboard(), kPausePerSegments_ms);
+      PaceDrawing(kPausePerSegments_ms);
     }
   }
   ResetWindow();
@@ -84,26 +82,7 @@ void DrawDoodle() {
     PrintAt(letter.row, kVerticalCaptionColumn, std::string(1, letter.letter), LineEnd::kYes);
   }
   PrintAt(kCaptionRow, kCaptionColumn, std::string(kCaptionClearWidth, ' '), LineEnd::kNo);
-  PrintAt(kCaptionRow, kCaptionColumn, IssueLine("doodle_notice", 0), LineEnd::kYes);
-}
-
-void DoodleOfferPage() {
-  EnterPage(1, 4);
-  SetViewport(0, 40, 639, 306, kBodyBackground);
-  SetPaletteEntry(0, 9);
-  ClearViewport();
-
-  PrintAt(10, 20, "If You Want To Watch The Editor Doodle", LineEnd::kYes);
-  PrintAt(11, 35, "Press  D", LineEnd::kYes);
-  PrintAt(12, 24, "It Takes A Little Of Your Time", LineEnd::kYes);
-  PrintAt(14, 25, "To Skip, Press Any Other Key", LineEnd::kNo);
-
-  if (ToUpperKey(ReadKeyFor(KeyPrompt::kDoodleOffer)) == 'D') {
-    DrawDoodle();
-  } else {
-    ClearViewport();
-    PrintAt(10, 20, "See Ya L8R  --  \xAF + \xAE", LineEnd::kYes);
-  }
+  PrintAt(kCaptionRow, kCaptionColumn, IssueLine(IssueRole::kDoodleNotice, 0), LineEnd::kYes);
 }
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include "art/graphics.h"
 #include "art/macro_ref.h"
 #include "art/raster.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 

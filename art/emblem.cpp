@@ -1,6 +1,7 @@
 #include "art/emblem.h"
 
 #include "art/graphics.h"
+#include "platform/colours.h"
 
 namespace qv {
 
@@ -25,11 +26,11 @@ constexpr const char* kLeafMacro[] = {
 
 void DrawFrameEmblem() {
   // Each step stands alone: a failing one is skipped and the next goes on.
-  SetViewport(0, 0, 120, 39, 15);
-  DrawLine(IntPoint{30, 0}, IntPoint{30, 39}, 4);
-  DrawLine(IntPoint{90, 0}, IntPoint{90, 39}, 4);
-  FloodFill(IntPoint{1, 1}, 4);
-  FloodFill(IntPoint{110, 10}, 4);
+  SetViewport(0, 0, 120, 39, kWhite);
+  DrawLine(IntPoint{30, 0}, IntPoint{30, 39}, kRed);
+  DrawLine(IntPoint{90, 0}, IntPoint{90, 39}, kRed);
+  FloodFill(IntPoint{1, 1}, kRed);
+  FloodFill(IntPoint{110, 10}, kRed);
   SetWindow(0, 0, 639, 349, WindowForm::kYDown);
   PlotPoint(RealPoint{320, 2});
   std::string leaf;

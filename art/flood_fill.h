@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/screen_services.h"
+#include "services/screen_services.h"
 
 namespace qv {
 

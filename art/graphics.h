@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
-#include "art/graphics_state.h"
-#include "shell/screen_services.h"
+#include "services/graphics_state.h"
+#include "services/screen_services.h"
 
 namespace qv {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "platform/colours.h"
 
 namespace qv {
 
@@ -35,7 +36,7 @@ constexpr const char* kBookMacro[] = {
 void DrawIndexBook() {
   // Each step stands alone: a failing one is skipped and the next goes on.
   ClearViewport();
-  SetViewport(0, 40, 639, 306, 9);
+  SetViewport(0, 40, 639, 306, kLightBlue);
   SetWindow(-100, -100, 100, 100, WindowForm::kYDown);
   PlotPoint(RealPoint{-60, -40});
   RunDrawMacro("s=" + MacroRef(kBookScale) + "ta=" + MacroRef(kBookAngle));

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "art/graphics.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 

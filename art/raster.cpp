@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv {
 

@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
+#include "platform/colours.h"
 #include "platform/display.h"
 
 namespace qv {
-
-// Colour numbers use their low 8 bits; values above 15 are taken as 15.
-constexpr std::uint8_t ColourAttribute(int colour) {
-  const int low = colour & 0xFF;
-  return static_cast<std::uint8_t>(low > 15 ? 15 : low);
-}
 
 // Pen coordinates and macro numbers are 16-bit signed integers.
 constexpr bool FitsInt16(long long value) { return value >= -32768 && value <= 32767; }

@@ -10,8 +10,8 @@
 #include "art/index_book.h"
 #include "bench/memset_yardstick.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
 
 namespace {
 

@@ -1,38 +1,29 @@
 // The picture renderer and the article page: how long a page takes to draw from its file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "pages/article_page.h"
 #include "pages/qvp_picture.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "services/screen_services.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
-void StartInScratchDirectory() {
-  static qv::HeadlessBackend backend;
-  static const bool entered = [] {
-    std::string pattern = "/tmp/qv_pages_bench_XXXXXX";
-    return mkdtemp(pattern.data()) != nullptr && chdir(pattern.c_str()) == 0;
-  }();
-  if (!entered) std::abort();
-  qv::StartSession(backend);
-  qv::ResetReaderState();
-  qv::SetScreenMode(qv::Screen::kEga350);
-  qv::DrawPageFrame();
+// The data files live in a scratch directory of the run, removed at its end; it is the current
+// directory only while a benchmark runs, where the pages look for their files.
+const qv::test::ScratchDirectory& Scratch() {
+  static const qv::test::ScratchDirectory scratch("qv-pages-bench");
+  return scratch;
 }
 
-void WriteFile(const char* name, const std::string& bytes) {
-  std::FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) std::abort();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+void StartSession() {
+  static qv::HeadlessBackend backend;
+  qv::StartReaderSession(backend);
+  qv::SetScreenMode(qv::Screen::kEga350);
+  qv::DrawPageFrame();
 }
 
 // Columns of the full place, 114 by 266: `strokes` strokes per column, alternating colours.
@@ -49,9 +40,10 @@ std::string Picture(int strokes) {
 }
 
 void BM_QvpPicture(benchmark::State& state) {
-  StartInScratchDirectory();
+  StartSession();
   const auto strokes = static_cast<int>(state.range(0));
-  WriteFile(qv::kPictureFileName, Picture(strokes));
+  Scratch().Write(qv::kPictureFileName, Picture(strokes));
+  const qv::test::CurrentDirectory in_scratch(Scratch().path());
   for (auto _ : state) {
     qv::SetViewport(0, 40, 639, 306);
     qv::DrawQvpPicture();
@@ -63,10 +55,11 @@ void BM_QvpPicture(benchmark::State& state) {
 BENCHMARK(BM_QvpPicture)->Arg(8)->Arg(40)->Arg(265);
 
 void BM_ArticlePage(benchmark::State& state) {
-  StartInScratchDirectory();
+  StartSession();
   std::string file;
   for (int line = 0; line < 17; ++line) file += std::string(39, static_cast<char>('a' + line)) + "\r\n";
-  WriteFile("S1", file);
+  Scratch().Write("S1", file);
+  const qv::test::CurrentDirectory in_scratch(Scratch().path());
   for (auto _ : state) {
     qv::ArticlePage(qv::ArticlePageRowFor(8));
     benchmark::ClobberMemory();

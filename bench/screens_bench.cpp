@@ -11,14 +11,16 @@
 #include "art/doodle.h"
 #include "art/title.h"
 #include "bench/memset_yardstick.h"
-#include "crossword/crossword_page.h"
-#include "numbergrid/number_grid.h"
+#include "puzzles/crossword/crossword_page.h"
+#include "puzzles/numbergrid/number_grid.h"
 #include "pages/article_page.h"
 #include "pages/notice_pages.h"
 #include "platform/backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
+#include "services/screen_services.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ class CyclingKeys final : public qv::Backend {
 void StartReadingScreen(CyclingKeys& backend) {
   static const bool entered = chdir(QV_ISSUE_DIR) == 0;
   if (!entered) std::abort();
-  qv::StartSession(backend);
+  qv::StartReaderSession(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   qv::SetPaletteEntry(0, 9);
   qv::DrawPageFrame();

@@ -6,21 +6,22 @@
 // - the last screen row, outside the text viewport, never changes;
 // - the header band and the emblem above the body stay as they were unless the text may reach
 //   them: by scrolling the screen, or by moving the cursor up (codes 11, 12 and 30).
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pages/article_page.h"
 #include "platform/backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/services_state.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
+#include "services/services_state.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -87,23 +88,16 @@ std::vector<std::uint8_t> PixelRows(int first_y, int last_y) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The article file lives in a scratch directory of its own, made once per run.
-  std::string pattern = "/tmp/qv_fuzz_article_XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static RuleCheckingBackend backend;
+  // The article file lives in a scratch directory of its own, removed when the fuzzer exits; it
+  // is the current directory only while an input runs, so libFuzzer's relative paths keep working.
+  static const qv::test::ScratchDirectory scratch("qv-fuzz-article");
   const qv::ArticlePageRow& row = qv::ArticlePageRowFor(8);
+  scratch.Write(row.file_name, std::string_view(reinterpret_cast<const char*>(data), size));
+  const qv::test::CurrentDirectory in_scratch(scratch.path());
 
-  std::FILE* file = std::fopen(row.file_name, "wb");
-  if (file == nullptr) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
-
-  qv::StartSession(backend);
+  qv::StartReaderSession(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   qv::SetPaletteEntry(0, 9);
   qv::DrawPageFrame();

@@ -6,8 +6,8 @@
 
 #include "art/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
 
 namespace {
 

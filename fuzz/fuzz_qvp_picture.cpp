@@ -1,42 +1,29 @@
 // Arbitrary bytes as PORTRAIT.QVP, drawn on the editorial page's body: no crash, no hang, and
 // memory bounded by the file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <string_view>
 
 #include "pages/qvp_picture.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
-
-namespace {
-
-// The picture file lives in a scratch directory of its own, made once per run.
-void EnterScratchDirectory() {
-  std::string pattern = "/tmp/qv_fuzz_qvp_XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-}
-
-}  // namespace
+#include "services/machine.h"
+#include "services/screen_services.h"
+#include "tests/support/scratch_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static qv::HeadlessBackend backend;
+  // The picture file lives in a scratch directory of its own, removed when the fuzzer exits; it is
+  // the current directory only while an input runs, so libFuzzer's relative paths keep working.
+  static const qv::test::ScratchDirectory scratch("qv-fuzz-qvp");
   static const bool ready = [] {
-    EnterScratchDirectory();
     qv::StartSession(backend);
     qv::SetScreenMode(qv::Screen::kEga350);
     return true;
   }();
   (void)ready;
 
-  std::FILE* file = std::fopen(qv::kPictureFileName, "wb");
-  if (file == nullptr) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
+  scratch.Write(qv::kPictureFileName, std::string_view(reinterpret_cast<const char*>(data), size));
+  const qv::test::CurrentDirectory in_scratch(scratch.path());
 
   qv::SetViewport(0, 40, 639, 306);
   qv::ClearViewport();

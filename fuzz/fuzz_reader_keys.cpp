@@ -7,8 +7,6 @@
 //   0  a key without a character code: 0 and the next byte as its scan code
 //   1  Ctrl+Break
 //   2  Pause (pressed again, it releases)
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,9 +14,12 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/services_state.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
+#include "services/services_state.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -48,17 +49,14 @@ void Check(bool holds) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The issue's files are only read.
-  if (chdir(QV_SOURCE_DIR "/issue") != 0) std::abort();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One backend for the whole run, so that the machine never points at a backend that is gone.
   static std::optional<qv::HeadlessBackend> backend;
   backend.emplace(KeysOf(data, size));
-  qv::StartSession(*backend);
+  // The reader reads the issue's files in the current directory while an input runs; libFuzzer's
+  // own relative paths work again between inputs.
+  const qv::test::CurrentDirectory in_issue(QV_SOURCE_DIR "/issue");
+  qv::StartReaderSession(*backend);
   try {
     Check(qv::RunReader() == 0);
     Check(qv::TheDisplay().screen == qv::Screen::kText);  // the closing screen
@@ -66,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The headless machine has no window to close: a stop is a break or the keys running out.
     Check(stop.kind == qv::ReaderStop::Kind::kScriptUsedUp || stop.exit_code == qv::kBreakExitCode);
   }
-  const qv::ReaderState& state = qv::State();
+  const qv::PageState& state = qv::ThePage();
   Check(state.currentPage >= 0 && state.currentPage <= qv::kPageCount);
   Check(state.currentSection >= 0 && state.currentSection <= 3);
   const qv::ServicesState& services = qv::Services();

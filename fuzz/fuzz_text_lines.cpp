@@ -1,52 +1,24 @@
 // Any bytes as a text file read line by line: no crash, no hang, and never more text out than
 // went in.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
-// The file is written into a directory of its own; the current directory is that directory
-// only while the file is written and opened, so libFuzzer's own relative paths keep working.
-// Made on first use, removed when the fuzzer exits.
-struct ScratchDirectoryHolder {
-  ScratchDirectoryHolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-lines-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~ScratchDirectoryHolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
-const std::filesystem::path& ScratchDirectory() {
-  static const ScratchDirectoryHolder directory;
-  return directory.path;
-}
-
+// The file is written into a directory of its own, removed when the fuzzer exits; it is the
+// current directory only while the file is opened, so libFuzzer's own relative paths keep working.
 void OpenAsTextFile(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(ScratchDirectory());
-  // A fresh file each time: rewriting one in place makes the file system flush it to disk.
-  std::filesystem::remove("ARTICLE");
-  {
-    std::ofstream file("ARTICLE", std::ios::binary);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
-  const qv::Outcome opened = qv::OpenTextFile("ARTICLE");
-  std::filesystem::current_path(previous);
-  if (opened != qv::Outcome::kOk) std::abort();
+  static const qv::test::ScratchDirectory scratch("qv-fuzz-lines");
+  scratch.Write("ARTICLE", std::string_view(reinterpret_cast<const char*>(data), size));
+  const qv::test::CurrentDirectory in_scratch(scratch.path());
+  if (qv::OpenTextFile("ARTICLE") != qv::Outcome::kOk) std::abort();
 }
 
 }  // namespace

@@ -4,18 +4,20 @@
 #include <string>
 
 #include "pages/file_notice.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
+#include "services/page_contract.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {
 
 constexpr int kArticleSection = 3;
 constexpr int kFirstTextRow = 4;
-constexpr int kTextColour = 14;      // yellow
-constexpr int kClosingColour = 4;    // red
+constexpr int kTextColour = kYellow;
+constexpr int kClosingColour = kRed;
 constexpr int kClosingRow = 21;
 constexpr int kClosingColumn = 30;
 
@@ -40,7 +42,7 @@ constexpr int kPanelBottomRow = 20;
 constexpr int kPanelLeftColumn = 40;
 constexpr int kPanelWidth = 40;
 constexpr int kPanelTextColumn = 44;
-constexpr char kShade = '\xB0';  // light shade, code 176
+constexpr char kShade = U'░'_cp437;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void DrawAdPanel() {
   // Each text line covers the shading under it; the shading stays as a frame around them.
   for (int row = kPanelTopRow + 1; row < kPanelBottomRow; ++row) {
     PrintAt(row, kPanelTextColumn,
-            IssueLine("article_ad_panel", static_cast<std::size_t>(row - kPanelTopRow - 1)),
+            IssueLine(IssueRole::kArticleAdPanel, static_cast<std::size_t>(row - kPanelTopRow - 1)),
             LineEnd::kYes);
   }
   SetTextColour(kTextColour);

@@ -2,11 +2,12 @@
 #include <cstddef>
 
 #include "pages/notice_pages.h"
-#include "pages/page_entry.h"
+#include "platform/colours.h"
+#include "services/page_contract.h"
 #include "pages/qvp_picture.h"
-#include "shell/issue_text.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 
@@ -15,14 +16,14 @@ void EditorialPage() {
   // First the picture, so the text printed afterwards covers it where the two meet.
   DrawQvpPicture();
 
-  SetTextColour(13);  // light magenta
+  SetTextColour(kLightMagenta);
   PrintAt(4, 2, "EDITORIAL: ");
 
   constexpr std::size_t kEditorialLines = 18;
-  SetTextColour(14);
+  SetTextColour(kYellow);
   SetTextCursor(5, 1);
   for (std::size_t i = 0; i < kEditorialLines; ++i) {
-    PrintText(IssueLine("editorial", i), LineEnd::kYes);
+    PrintText(IssueLine(IssueRole::kEditorial, i), LineEnd::kYes);
   }
 }
 

@@ -3,27 +3,28 @@
 
 #include "art/comments_panel.h"
 #include "pages/notice_pages.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/screen_services.h"
+#include "platform/colours.h"
+#include "services/page_contract.h"
+#include "services/issue_text.h"
+#include "services/screen_services.h"
 
 namespace qv {
 
 void LetterPage() {
   EnterPage(1, 5);
-  SetTextColour(12);  // the panel's heading and request are light red
+  SetTextColour(kLightRed);  // the panel's heading and request are light red
   DrawCommentsCircles();
 
   constexpr std::size_t kLetterLines = 16;
   SetTextCursor(4, 1);
-  SetTextColour(14);
+  SetTextColour(kYellow);
   for (std::size_t i = 0; i < kLetterLines; ++i) {
-    PrintText(IssueLine("letter", i), LineEnd::kYes);
+    PrintText(IssueLine(IssueRole::kLetter, i), LineEnd::kYes);
   }
   PrintText("", LineEnd::kYes);
-  SetTextColour(4);
-  PrintText(IssueLine("letter_submission", 0), LineEnd::kYes);
-  SetTextColour(14);
+  SetTextColour(kRed);
+  PrintText(IssueLine(IssueRole::kLetterSubmission, 0), LineEnd::kYes);
+  SetTextColour(kYellow);
 }
 
 }  // namespace qv

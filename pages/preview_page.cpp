@@ -3,10 +3,12 @@
 #include <string>
 
 #include "pages/notice_pages.h"
-#include "pages/page_entry.h"
-#include "shell/issue_text.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
+#include "services/page_contract.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {
@@ -17,30 +19,30 @@ constexpr std::size_t kBoxInnerWidth = 48;
 constexpr std::size_t kPreviewLines = 7;
 
 // Code page 437 single-line box drawing characters.
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
+constexpr char kTopLeft = U'┌'_cp437;
+constexpr char kTopRight = U'┐'_cp437;
+constexpr char kBottomLeft = U'└'_cp437;
+constexpr char kBottomRight = U'┘'_cp437;
+constexpr char kHorizontal = U'─'_cp437;
+constexpr char kVertical = U'│'_cp437;
 
 
 }  // namespace
 
 void PreviewPage() {
   EnterPage(1, 3);
-  SetTextColour(14);
+  SetTextColour(kYellow);
 
   const std::string edge(kBoxInnerWidth, kHorizontal);
   int row = kBoxTopRow;
   PrintAt(row++, kBoxColumn, kTopLeft + edge + kTopRight, LineEnd::kYes);
   for (std::size_t i = 0; i < kPreviewLines; ++i) {
-    std::string text = IssueLine("preview_box", i);
+    std::string text(IssueLine(IssueRole::kPreviewBox, i));
     if (text.size() < kBoxInnerWidth) text.append(kBoxInnerWidth - text.size(), ' ');
     PrintAt(row++, kBoxColumn, kVertical + text + kVertical, LineEnd::kYes);
   }
   PrintAt(row++, kBoxColumn, kBottomLeft + edge + kBottomRight, LineEnd::kYes);
-  PrintAt(row, kBoxColumn, IssueLine("preview_announcement", 0), LineEnd::kYes);
+  PrintAt(row, kBoxColumn, IssueLine(IssueRole::kPreviewAnnouncement, 0), LineEnd::kYes);
 }
 
 }  // namespace qv

@@ -8,8 +8,8 @@
 #include "art/graphics.h"
 #include "pages/file_notice.h"
 #include "platform/colours.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {

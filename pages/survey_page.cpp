@@ -4,11 +4,11 @@
 
 #include "art/graphics.h"
 #include "pages/notice_pages.h"
-#include "pages/page_entry.h"
+#include "services/page_contract.h"
 #include "platform/colours.h"
-#include "shell/issue_text.h"
-#include "shell/print_at.h"
-#include "shell/screen_services.h"
+#include "services/issue_text.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
 
 namespace qv {
 namespace {
@@ -56,9 +56,9 @@ void SurveyPage() {
   SetWindow(-180, -100, 180, 42, WindowForm::kYDown);
   DrawFlag();
 
-  SetTextColour(14);
+  SetTextColour(kYellow);
   for (std::size_t i = 0; i < kSurveyPlacements.size(); ++i) {
-    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine("survey", i),
+    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine(IssueRole::kSurvey, i),
             LineEnd::kYes);
   }
   ResetWindow();

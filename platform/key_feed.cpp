@@ -23,9 +23,10 @@ void KeyFeed::KeyUp(PhysicalKey key, Keyboard& keyboard, std::uint64_t now_ms) {
   typematic_.Released(key);
 }
 
-void KeyFeed::EndOfEvents(Keyboard& keyboard, std::uint64_t now_ms) {
+void KeyFeed::EndOfEvents(Keyboard& keyboard, std::uint64_t now_ms, DueRepeat due) {
   translator_.EndOfEvents(inputs_);
   Deliver(keyboard, now_ms);
+  if (due == DueRepeat::kHold) return;
   if (const auto repeat = typematic_.TakeDue(now_ms)) keyboard.Press(repeat->press);
 }
 

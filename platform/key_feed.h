@@ -23,8 +23,10 @@ class KeyFeed {
   void Text(std::string_view utf8, Keyboard& keyboard, std::uint64_t now_ms);
   void KeyUp(PhysicalKey key, Keyboard& keyboard, std::uint64_t now_ms);
   // No further event is waiting: a Ctrl or Alt combination still open is complete, and a
-  // repeat that has fallen due is typed.
-  void EndOfEvents(Keyboard& keyboard, std::uint64_t now_ms);
+  // repeat that has fallen due is typed; with kHold it waits for a later call, because a release
+  // may not have been reported (the browser reports nothing while the reader draws).
+  enum class DueRepeat { kType, kHold };
+  void EndOfEvents(Keyboard& keyboard, std::uint64_t now_ms, DueRepeat due = DueRepeat::kType);
   // Focus lost, or the program has ended: no key is held or repeats any more.
   void ReleaseAll();
 

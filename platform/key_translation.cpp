@@ -50,15 +50,7 @@ std::optional<KeyInput> Combination(const KeyDown& key) {
 
 }  // namespace
 
-char32_t OnlyCodePoint(std::string_view utf8) {
-  if (utf8.empty()) return 0;
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (utf8.size() != length) return 0;
-  char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) code_point = (code_point << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-  return code_point;
-}
+char32_t OnlyCodePoint(std::string_view utf8) { return OnlyCharacter(utf8).value_or(0); }
 
 namespace {
 
@@ -172,17 +164,11 @@ void KeyTranslator::OnTextInput(std::string_view utf8, std::vector<KeyInput>& ou
   }
   // One key per character; text of several characters (an input method) does not repeat.
   std::vector<std::uint8_t> characters;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    if (const auto code = Utf8ToCp437(utf8.substr(pos, length)); code && static_cast<unsigned char>((*code)[0]) >= 32) {
-      characters.push_back(static_cast<std::uint8_t>((*code)[0]));
-    }
-    pos += length;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const Utf8Step step = NextUtf8(utf8, pos);
+    const auto code = step.code_point ? UnicodeToCp437(*step.code_point) : std::nullopt;
+    if (code && *code >= 32) characters.push_back(*code);
+    pos += step.length;
   }
   const PhysicalKey key = characters.size() == 1 ? text_key_ : 0;
   for (const std::uint8_t c : characters) out.push_back(Press(KeyPress::Character(c), key));

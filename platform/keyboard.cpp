@@ -37,6 +37,9 @@ void Keyboard::Press(const KeyPress& key) {
     case KeyPress::Kind::kPause:
       paused_ = !paused_;
       break;
+    case KeyPress::Kind::kClose:
+      RequestClose();
+      break;
   }
 }
 

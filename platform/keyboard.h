@@ -39,6 +39,7 @@ struct KeyPress {
     kScanCode,   // a key without one: 0, then the scan code `code`
     kBreak,      // Ctrl+Break
     kPause,      // Pause
+    kClose,      // the window closed, or the system asked the program to end
   };
   Kind kind = Kind::kCharacter;
   std::uint8_t code = 0;
@@ -47,6 +48,7 @@ struct KeyPress {
   static constexpr KeyPress ScanCode(std::uint8_t s) { return {Kind::kScanCode, s}; }
   static constexpr KeyPress Break() { return {Kind::kBreak, 0}; }
   static constexpr KeyPress Pause() { return {Kind::kPause, 0}; }
+  static constexpr KeyPress Close() { return {Kind::kClose, 0}; }
   bool operator==(const KeyPress&) const = default;
 };
 

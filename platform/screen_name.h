@@ -1,5 +1,5 @@
 // What the reader is showing, in words for a window's title and for file names. The reader's
-// side says which screen it is (desktop/current_screen.h); a backend shows the words.
+// side says which screen it is (reader/current_screen.h); a backend shows the words.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "shell/services_state.h"
+#include "services/services_state.h"
 
 namespace qv::test {
 

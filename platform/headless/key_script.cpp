@@ -90,14 +90,6 @@ ScriptedStroke Typed(std::string_view utf8, std::uint8_t code) {
   return stroke;
 }
 
-// The length of the UTF-8 sequence that starts with `lead` (1 for a stray byte: Utf8ToCp437 refuses it).
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 }  // namespace
 
 std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view script, std::string& error) {
@@ -115,7 +107,10 @@ std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view scri
       }
       const std::string_view name = script.substr(pos + 1, close - pos - 1);
       std::optional<ScriptedStroke> stroke;
-      if (!name.empty() && name[0] == '#') {
+      if (name == "Close") {
+        stroke.emplace();
+        stroke->kind = ScriptedStroke::Kind::kClose;
+      } else if (!name.empty() && name[0] == '#') {
         stroke = CodeKey(name);
         if (!stroke) error = "\"{" + std::string(name) + "}\" is not a character code 0 to 255";
       } else {
@@ -125,14 +120,14 @@ std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view scri
       strokes.push_back(std::move(*stroke));
       pos = close + 1;
     } else {
-      const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(script[pos])), script.size() - pos);
-      const auto code = Utf8ToCp437(script.substr(pos, length));
+      const Utf8Step step = NextUtf8(script, pos);
+      const auto code = step.code_point ? UnicodeToCp437(*step.code_point) : std::nullopt;
       if (!code) {
         error = "character at position " + std::to_string(pos + 1) + " is not valid UTF-8 or has no code page 437 code";
         return std::nullopt;
       }
-      strokes.push_back(Typed(script.substr(pos, length), static_cast<std::uint8_t>((*code)[0])));
-      pos += length;
+      strokes.push_back(Typed(script.substr(pos, step.length), *code));
+      pos += step.length;
     }
   }
   return strokes;
@@ -140,6 +135,7 @@ std::optional<std::vector<ScriptedStroke>> ParseKeyStrokes(std::string_view scri
 
 KeyPress PressOf(const ScriptedStroke& stroke) {
   if (stroke.kind == ScriptedStroke::Kind::kKey) return TranslateKeyPress(stroke.down, stroke.text).at(0).press;
+  if (stroke.kind == ScriptedStroke::Kind::kClose) return KeyPress::Close();
   return KeyPress::Character(stroke.code);
 }
 

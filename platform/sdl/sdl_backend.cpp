@@ -350,13 +350,16 @@ void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
 
 void SdlBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
   display_ = &display;
-  Present(display);
-  const std::uint64_t until = Now_ms() + static_cast<std::uint64_t>(std::max(duration_ms, 0));
+  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
+  PresentIfNeeded(display);
   TakeEvents(keyboard);
   while (Now_ms() < until && !Interrupted(keyboard)) {
     Sleep(keyboard, until);
     PresentIfNeeded(display);
   }
+  // The pause's picture is the frame: the drawing that follows presents again only when a
+  // frame is next due.
+  last_present_ms_ = Now_ms();
 }
 
 void SdlBackend::Bell() {

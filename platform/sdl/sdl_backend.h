@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/image_io.h"
+#include "platform/pace_deadlines.h"
 #include "platform/key_feed.h"
 #include "platform/screen_name.h"
 #include "platform/sdl/frame_scaler.h"
@@ -57,8 +58,9 @@ class SdlBackend final : public Backend {
   // until Pause is pressed again, or a break or close arrives.
   void WaitWhilePaused(const Display& display, Keyboard& keyboard) override;
 
-  // Called by animations: presents the display, then lets `duration_ms` pass while taking
-  // events; returns early on a break or close so that the reader can act on it.
+  // Called by animations: presents the display if it changed, then sleeps, taking events, until
+  // the pause's deadline (the last pause's deadline plus `duration_ms`, see PaceDeadlines);
+  // returns early on a break or close so that the reader can act on it.
   void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) override;
 
   // A short, soft tone, queued without blocking. The sound device is opened for the tone and
@@ -134,6 +136,7 @@ class SdlBackend final : public Backend {
   bool present_needed_ = true;  // the window was exposed, resized or the blink phase changed
   std::uint64_t last_pump_ms_ = 0;
   std::uint64_t last_present_ms_ = 0;
+  PaceDeadlines pace_;
   bool blinking_ = false;  // the shown text screen has blinking cells
   BlinkPhase blink_phase_ = BlinkPhase::kVisible;
   std::uint64_t next_blink_ms_ = 0;

@@ -78,7 +78,7 @@ void WebBackend::Describe(const Display& display) {
   qv_web_show_screen(described_.c_str());
 }
 
-void WebBackend::TakeEvents(Keyboard& keyboard) {
+void WebBackend::TakeEvents(Keyboard& keyboard, KeyFeed::DueRepeat due) {
   char key[64];
   char code[64];
   for (int event = qv_web_take_event(key, sizeof key, code, sizeof code); event != kQueueEmpty;
@@ -98,7 +98,7 @@ void WebBackend::TakeEvents(Keyboard& keyboard) {
       keys_.ReleaseAll();
     }
   }
-  keys_.EndOfEvents(keyboard, Now_ms());
+  keys_.EndOfEvents(keyboard, Now_ms(), due);
   keys_.TakeWindowKeys();  // full screen is the page's own (page_fullscreen.js); no screenshots or copies here
 }
 
@@ -114,23 +114,25 @@ void WebBackend::Sleep(const Display& display, Keyboard& keyboard, const std::fu
   }
 }
 
-void WebBackend::Step(const Display&, Keyboard& keyboard) { TakeEvents(keyboard); }
+void WebBackend::Step(const Display&, Keyboard& keyboard) { TakeEvents(keyboard, KeyFeed::DueRepeat::kHold); }
 
 void WebBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
   const KeyWait wait(keyboard);  // a key pressed from now on ends it; a break waits for one
-  TakeEvents(keyboard);
+  TakeEvents(keyboard, KeyFeed::DueRepeat::kHold);
   Sleep(display, keyboard, [&] { return wait.Over(keyboard); });
 }
 
-void WebBackend::Poll(const Display&, Keyboard& keyboard) { TakeEvents(keyboard); }
+void WebBackend::Poll(const Display&, Keyboard& keyboard) { TakeEvents(keyboard, KeyFeed::DueRepeat::kHold); }
 
 void WebBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
   Sleep(display, keyboard, [&] { return !keyboard.paused() || keyboard.break_pending() || keyboard.close_requested(); });
 }
 
 void WebBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
+  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   Present(display);
-  if (duration_ms > 0) emscripten_sleep(static_cast<unsigned>(duration_ms));
+  // Behind the deadline the browser gets no turn: the next pause shows the picture.
+  if (const std::uint64_t now = Now_ms(); now < until) emscripten_sleep(static_cast<unsigned>(until - now));
   TakeEvents(keyboard);
 }
 

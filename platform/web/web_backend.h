@@ -13,14 +13,15 @@
 
 #include "platform/backend.h"
 #include "platform/key_feed.h"
+#include "platform/pace_deadlines.h"
 
 namespace qv::web {
 
 class WebBackend final : public Backend {
  public:
-  // The page's words about a screen (screen_description.h), from the entry point, which sees
-  // the reader's state. The page gets them at every wait for a key whose screen has changed;
-  // a run of the reader that sets them starts afresh, so its first screen is always sent.
+  // The page's words about a screen (apps/browser/screen_description.h), from the entry point,
+  // which sees the reader's state. The page gets them at every wait for a key whose screen has
+  // changed; a run of the reader that sets them starts afresh, so its first screen is always sent.
   using ScreenDescriber = std::string (*)(const Display& display);
   void DescribeScreensWith(ScreenDescriber describe) {
     describe_ = describe;
@@ -42,7 +43,8 @@ class WebBackend final : public Backend {
   // Called while keyboard.paused is set: yields until Pause is pressed again or a break.
   void WaitWhilePaused(const Display& display, Keyboard& keyboard) override;
 
-  // Called by animations: shows the display and lets `duration_ms` pass in the browser.
+  // Called by animations: shows the display if it changed and gives the browser its turn until
+  // the pause's deadline (the last pause's deadline plus `duration_ms`, see PaceDeadlines).
   void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) override;
 
   void Bell() override;
@@ -55,13 +57,16 @@ class WebBackend final : public Backend {
   void Present(const Display& display);
   // Sends the page the words about the screen when they have changed.
   void Describe(const Display& display);
-  // Takes every key event the page has queued, each in turn, then a repeat that fell due.
-  void TakeEvents(Keyboard& keyboard);
+  // Takes every key event the page has queued, each in turn, then a repeat that fell due. While
+  // the reader draws, the browser reports no events at all, not even the release of a key
+  // pressed just before: a repeat then waits until the reader has given the browser a turn.
+  void TakeEvents(Keyboard& keyboard, KeyFeed::DueRepeat due = KeyFeed::DueRepeat::kType);
   // Shows the display and its words, then yields to the browser until `done`, waking for each
   // event the page queues and when the held key's next repeat falls due.
   void Sleep(const Display& display, Keyboard& keyboard, const std::function<bool()>& done);
 
   KeyFeed keys_;
+  PaceDeadlines pace_;
   ScreenDescriber describe_ = nullptr;
   std::string described_;
 };

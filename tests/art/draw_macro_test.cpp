@@ -60,6 +60,10 @@ TEST(ArtDrawMacro, MovesCountsAndNumbers) {
       {Screen::kVga480, "r12345", {12345, 0}},  // a fifth digit as the very last character
       {Screen::kEga350, "bm10,20", {10 - 320, 20 - 175}},  // absolute screen pixels
       {Screen::kEga350, "s8 m+3,-4", {6, -8}},  // relative: scaled like a move
+      // Past the screen's left or top edge the pen still moves by whole pixels (-4.5 lies in
+      // pixel -5): x -5 and y -3 here, not -4 and -2.
+      {Screen::kEga350, "bm0,10 l5", {0 - 5 - 320, 10 - 175}},
+      {Screen::kEga350, "bm10,0 u3", {10 - 320, 0 - 3 - 175}},
   };
   for (const Case& c : cases) {
     const MacroResult r = RunFromCentre(c.screen, c.macro);

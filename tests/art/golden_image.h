@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/image_io.h"
-#include "shell/machine.h"
+#include "services/machine.h"
 
 namespace qv::test {
 

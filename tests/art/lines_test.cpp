@@ -5,6 +5,7 @@
 
 #include "art/graphics.h"
 #include "tests/art/art_screen.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -106,8 +107,8 @@ TEST(ArtLines, PointForms) {
 }
 
 TEST(ArtLines, TextScreenIsAnInvalidArgument) {
-  static HeadlessBackend backend;
-  StartSession(backend);
+  static test::Session session;
+  session.Start("");
   TheDisplay().screen = Screen::kText;
   TheDisplay().pixels.clear();
   EXPECT_EQ(PlotPoint(IntPoint{1, 1}), Outcome::kInvalidArgument);

@@ -4,7 +4,8 @@
 
 #include "art/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
+#include "services/machine.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -16,9 +17,8 @@ std::vector<double> Draws(int count) {
 }
 
 TEST(ArtRandomSource, UnitIntervalAndReseedFromTheClock) {
-  HeadlessBackend backend;
-  StartSession(backend);
-  backend.set_seconds_since_midnight(3600.25);
+  test::Session session;
+  session.backend().set_seconds_since_midnight(3600.25);
   ReseedFromClock();
   const std::vector<double> first = Draws(1000);
   for (const double value : first) {
@@ -27,7 +27,7 @@ TEST(ArtRandomSource, UnitIntervalAndReseedFromTheClock) {
   }
   ReseedFromClock();
   EXPECT_EQ(Draws(1000), first);  // the same moment gives the same sequence
-  backend.set_seconds_since_midnight(3600.5);
+  session.backend().set_seconds_since_midnight(3600.5);
   ReseedFromClock();
   EXPECT_NE(Draws(1000), first);
 }

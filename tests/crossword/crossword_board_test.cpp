@@ -1,4 +1,6 @@
 // The crossword board, the clue display and the solution view on the headless reading screen.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -6,7 +8,7 @@
 
 #include "platform/colours.h"
 #include "platform/cp437.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 
 namespace qv::test {
@@ -35,11 +37,7 @@ bool Blocked(int row, int column) {
 }
 
 int CountIn(const CellBox& box, std::uint8_t attribute) {
-  int count = 0;
-  for (int y = box.top_px; y <= box.bottom_px; ++y) {
-    for (int x = box.left_px; x <= box.right_px; ++x) count += TheDisplay().Pixel(x, y) == attribute;
-  }
-  return count;
+  return CountPixels(attribute, box.left_px, box.top_px, box.right_px, box.bottom_px);
 }
 
 int CountInBody(std::uint8_t attribute) { return CountIn({0, 40, 639, 306}, attribute); }
@@ -134,7 +132,7 @@ TEST_F(CrosswordBoard, WritingIntoANumberedCellRemovesOnlyTheNumbersBaseline) {
   ASSERT_EQ(TheDisplay().Pixel(73, 50), kWhite);  // its top, in the grid-line row above
 
   RunUntilScriptEnds("Pa{Enter}");
-  EXPECT_EQ(CharAt(5, 10), 'A');
+  EXPECT_EQ(PrintedCode(5, 10), 'A');
   EXPECT_EQ(CountIn(BoxOf(5, 10), kWhite), 0);
   EXPECT_EQ(TheDisplay().Pixel(73, 50), kWhite);
 }
@@ -142,74 +140,74 @@ TEST_F(CrosswordBoard, WritingIntoANumberedCellRemovesOnlyTheNumbersBaseline) {
 TEST_F(CrosswordBoard, PanelShowsTheKeyHelpClueBoxAndSupportBlock) {
   RunUntilScriptEnds("P");
   const auto cp437 = [](std::string_view utf8) { return Utf8ToCp437(utf8).value(); };
-  EXPECT_EQ(TextAt(4, 45, 33), cp437("Type In Your Answer, Then » <─┘ «"));
-  EXPECT_EQ(TextAt(5, 45, 35), cp437("If You Make An Error, Re-Type It<─┘"));
-  EXPECT_EQ(TextAt(8, 45, 33), cp437("To Toggle Across/Down, » ] or } «"));
-  EXPECT_EQ(TextAt(10, 45, 33), cp437("      To Quit, » 0 (Zero) «      "));
-  EXPECT_EQ(TextAt(13, 45, 36), cp437("╚══╩═════════════════════════════╝  "));
-  EXPECT_EQ(TextAt(15, 45, 35), std::string(35, '\xB2'));
-  EXPECT_EQ(TextAt(21, 45, 35), cp437("▓▓▓▓▓Is At The End When You Exit▓▓▓"));
-  EXPECT_EQ(TextAt(22, 45, 35), std::string(35, '\xB2'));
-  EXPECT_EQ(TextAt(12, 49, 15), IssueLine("crossword_across_clues", 0));
+  EXPECT_EQ(PrintedAt(4, 45, 33), cp437("Type In Your Answer, Then » <─┘ «"));
+  EXPECT_EQ(PrintedAt(5, 45, 35), cp437("If You Make An Error, Re-Type It<─┘"));
+  EXPECT_EQ(PrintedAt(8, 45, 33), cp437("To Toggle Across/Down, » ] or } «"));
+  EXPECT_EQ(PrintedAt(10, 45, 33), cp437("      To Quit, » 0 (Zero) «      "));
+  EXPECT_EQ(PrintedAt(13, 45, 36), cp437("╚══╩═════════════════════════════╝  "));
+  EXPECT_EQ(PrintedAt(15, 45, 35), std::string(35, '\xB2'));
+  EXPECT_EQ(PrintedAt(21, 45, 35), cp437("▓▓▓▓▓Is At The End When You Exit▓▓▓"));
+  EXPECT_EQ(PrintedAt(22, 45, 35), std::string(35, '\xB2'));
+  EXPECT_EQ(PrintedAt(12, 49, 15), IssueLine(IssueRole::kCrosswordAcrossClues, 0));
 }
 
 TEST_F(CrosswordBoard, LongestClueFillsItsFieldAndTheNextClueClearsIt) {
   // Down index 22 (32 Down) has the longest text, 28 characters.
   RunUntilScriptEnds("P]" + std::string(21, '+'));
-  const std::string& longest = IssueLine("crossword_down_clues", 21);
+  const std::string longest(IssueLine(IssueRole::kCrosswordDownClues, 21));
   ASSERT_EQ(longest.size(), 28U);
-  EXPECT_EQ(TextAt(12, 46, 2), "32");
-  EXPECT_EQ(TextAt(12, 49, 28), longest);
-  EXPECT_EQ(CharAt(12, 77), ' ');
-  EXPECT_EQ(CharAt(12, 78), 0xBA);  // "║"
+  EXPECT_EQ(PrintedAt(12, 46, 2), "32");
+  EXPECT_EQ(PrintedAt(12, 49, 28), longest);
+  EXPECT_EQ(PrintedCode(12, 77), ' ');
+  EXPECT_EQ(PrintedCode(12, 78), 0xBA);  // "║"
 
   RunUntilScriptEnds("P]" + std::string(22, '+'));
-  const std::string& next = IssueLine("crossword_down_clues", 22);
-  EXPECT_EQ(TextAt(12, 46, 2), "33");
-  EXPECT_EQ(TextAt(12, 49, 29), next + std::string(29 - next.size(), ' '));
+  const std::string next(IssueLine(IssueRole::kCrosswordDownClues, 22));
+  EXPECT_EQ(PrintedAt(12, 46, 2), "33");
+  EXPECT_EQ(PrintedAt(12, 49, 29), next + std::string(29 - next.size(), ' '));
 }
 
 TEST_F(CrosswordBoard, LongestAnswerFieldEndsInColumn77) {
   for (const char* script : {"P]++", "P]+++++++++"}) {  // Down indices 3 and 10, 9 letters
     RunUntilScriptEnds(script);
     SCOPED_TRACE(script);
-    EXPECT_EQ(TextAt(14, 45, 24), "Your Answer (9 letters):");
-    EXPECT_EQ(TextAt(14, 69, 9), std::string(9, static_cast<char>(kSolidSquare)));
-    EXPECT_EQ(CharAt(14, 78), ' ');
+    EXPECT_EQ(PrintedAt(14, 45, 24), "Your Answer (9 letters):");
+    EXPECT_EQ(PrintedAt(14, 69, 9), std::string(9, static_cast<char>(kSolidSquare)));
+    EXPECT_EQ(PrintedCode(14, 78), ' ');
     EXPECT_EQ(GetTextCursor(), (TextPosition{14, 69}));
   }
   RunUntilScriptEnds("P");
-  EXPECT_EQ(TextAt(12, 46, 2), " 1");
-  EXPECT_EQ(TextAt(14, 45, 28), "Your Answer (3 letters):\xFE\xFE\xFE ");
+  EXPECT_EQ(PrintedAt(12, 46, 2), " 1");
+  EXPECT_EQ(PrintedAt(14, 45, 28), "Your Answer (3 letters):\xFE\xFE\xFE ");
 }
 
 TEST_F(CrosswordBoard, SolutionViewShowsThePictureBesideTheBoard) {
   RunUntilScriptEnds("Pab{Enter}/");  // the script ends while the view waits for a key
   for (int row = 4; row <= 22; ++row) {
-    const std::string& line = kSolutionLines[static_cast<std::size_t>(row - 4)];
-    EXPECT_EQ(TextAt(row, 45, static_cast<int>(line.size())), line) << "row " << row;
+    const std::string line(kSolutionLines[static_cast<std::size_t>(row - 4)]);
+    EXPECT_EQ(PrintedAt(row, 45, static_cast<int>(line.size())), line) << "row " << row;
   }
   EXPECT_EQ(CountIn(BoxOf(5, 52), kLightRed), 8 * 14);  // 5/16 of the solution grid
   EXPECT_EQ(CountIn(BoxOf(13, 46), kLightRed), 8 * 14);  // region 5 of the solution grid
   EXPECT_EQ(CountIn(BoxOf(13, 50), kLightRed), 0) << "the G of 3 Down";
   EXPECT_EQ(CountIn({8 * 44, 40, 639, 306}, kGreen), 0);
-  EXPECT_EQ(CharAt(5, 10), 'A') << "the board keeps its entries";
+  EXPECT_EQ(PrintedCode(5, 10), 'A') << "the board keeps its entries";
   EXPECT_EQ(CountIn(BoxOf(5, 16), kGreen), 8 * 14);
 }
 
 TEST_F(CrosswordBoard, KeyEndingTheSolutionViewIsHandledByThePlay) {
   RunUntilScriptEnds("P/+");
   EXPECT_EQ(CountInBody(kLightRed), 0);
-  EXPECT_EQ(TextAt(16, 59, 7), "SUPPORT");
-  EXPECT_EQ(TextAt(12, 46, 2), " 4") << "+ moved on to the next Across clue";
+  EXPECT_EQ(PrintedAt(16, 59, 7), "SUPPORT");
+  EXPECT_EQ(PrintedAt(12, 46, 2), " 4") << "+ moved on to the next Across clue";
   EXPECT_EQ(Crossword().acrossIndex, 2);
 
   RunUntilScriptEnds("P++{F5}q");  // F5 arrives as 0 and "?"
   EXPECT_EQ(CountInBody(kLightRed), 0);
-  EXPECT_EQ(TextAt(12, 46, 2), " 7") << "the current clue is shown again";
+  EXPECT_EQ(PrintedAt(12, 46, 2), " 7") << "the current clue is shown again";
   EXPECT_EQ(Crossword().entry, "Q");
-  EXPECT_EQ(TextAt(14, 69, 3), "q\xFE\xFE");
-  EXPECT_EQ(CharAt(7, 79), ' ');
+  EXPECT_EQ(PrintedAt(14, 69, 3), "q\xFE\xFE");
+  EXPECT_EQ(PrintedCode(7, 79), ' ');
 }
 
 }  // namespace

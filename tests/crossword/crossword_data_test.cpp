@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "crossword/crossword_data.h"
-#include "crossword/crossword_page.h"
+#include "puzzles/crossword/crossword_data.h"
+#include "puzzles/crossword/crossword_page.h"
 #include "platform/cp437.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 
 namespace qv {
 namespace {
@@ -134,8 +134,8 @@ TEST(CrosswordData, SolutionLinesFollowTheBoardAndTheFill) {
   const std::string prompt = "Press Any Key";
   for (int row = 4; row <= 22; ++row) {
     SCOPED_TRACE("text row " + std::to_string(row));
-    const std::string& line = kSolutionLines[static_cast<std::size_t>(row - 4)];
-    const std::string& board = kBoardLines[static_cast<std::size_t>(row - 4)];
+    const std::string line(kSolutionLines[static_cast<std::size_t>(row - 4)]);
+    const std::string board(kBoardLines[static_cast<std::size_t>(row - 4)]);
     ASSERT_EQ(board.size(), 41U);
     ASSERT_GE(line.size(), 34U);
     for (int column = 9; column <= 41; ++column) {
@@ -187,7 +187,7 @@ TEST(CrosswordData, ClueTextsHaveTheirLayoutLengths) {
 }
 
 TEST(CrosswordData, AdvertisementLinesAreCentredBlocksOf32) {
-  const auto& lines = IssueLines("crossword_ad");
+  const auto lines = IssueLines(IssueRole::kCrosswordAd);
   ASSERT_EQ(lines.size(), 15U);
   for (const auto& line : lines) {
     ASSERT_EQ(line.size(), 32U) << line;
@@ -204,20 +204,20 @@ TEST(CrosswordData, SelectingAnIndexOutsideItsTableChangesNothing) {
   ResetCrosswordState();
   CrosswordState& state = Crossword();
   state.acrossIndex = 19;  // 36 Across, the word that ends in the last grid column
-  SelectAcrossClue();
+  SelectClue(ClueDirection::kAcross);
   const CurrentClue across = state.currentClue;
   EXPECT_EQ(across.acrossNumber, 36);
   EXPECT_EQ(across.startColumn + 2 * (across.acrossLength - 1), 40);
 
   for (const std::int16_t index : {0, 29, -1}) {
     state.downIndex = index;
-    SelectDownClue();
+    SelectClue(ClueDirection::kDown);
     EXPECT_EQ(state.currentClue.startRow, across.startRow) << index;
     EXPECT_EQ(state.currentClue.startColumn, across.startColumn) << index;
     EXPECT_EQ(state.currentClue.downNumber, 0) << index;
   }
   state.downIndex = 22;
-  SelectDownClue();
+  SelectClue(ClueDirection::kDown);
   EXPECT_EQ(state.currentClue.downNumber, 32);
   EXPECT_EQ(state.currentClue.startRow, 15);
   EXPECT_EQ(state.currentClue.startColumn, 34);

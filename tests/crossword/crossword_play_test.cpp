@@ -1,11 +1,13 @@
 // The crossword page's offer, its play keys, quitting and the advertisement, on the headless
 // reading screen.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 
 namespace qv::test {
@@ -50,10 +52,10 @@ TEST_F(CrosswordPlay, MovesBetweenCluesWrapAndDirectionsKeepTheirClue) {
     const CrosswordState& state = Crossword();
     EXPECT_EQ(state.acrossIndex, c.across_index);
     EXPECT_EQ(state.downIndex, c.down_index);
-    EXPECT_EQ(TextAt(11, 45, 36), c.header);
-    EXPECT_EQ(TextAt(12, 46, 2), c.number);
-    EXPECT_EQ(TextAt(14, 45, 24), "Your Answer (" + std::to_string(c.length) + " letters):");
-    EXPECT_EQ(TextAt(14, 69, c.length + 1), Squares(c.length) + " ");
+    EXPECT_EQ(PrintedAt(11, 45, 36), c.header);
+    EXPECT_EQ(PrintedAt(12, 46, 2), c.number);
+    EXPECT_EQ(PrintedAt(14, 45, 24), "Your Answer (" + std::to_string(c.length) + " letters):");
+    EXPECT_EQ(PrintedAt(14, 69, c.length + 1), Squares(c.length) + " ");
     EXPECT_EQ(GetTextCursor(), (TextPosition{14, 69}));
     EXPECT_EQ(state.entry, "");
     EXPECT_EQ(state.entryCount, 0);
@@ -87,7 +89,7 @@ TEST_F(CrosswordPlay, LettersAndBackspaceKeepTheEntryAndTheFieldAlike) {
     const CrosswordState& state = Crossword();
     EXPECT_EQ(state.entry, c.entry);
     EXPECT_EQ(state.entryCount, static_cast<int>(c.entry.size()));
-    EXPECT_EQ(TextAt(14, 69, static_cast<int>(c.field.size())), c.field);
+    EXPECT_EQ(PrintedAt(14, 69, static_cast<int>(c.field.size())), c.field);
     EXPECT_EQ(GetTextCursor(), (TextPosition{14, c.cursor_column}));
   }
 }
@@ -123,7 +125,7 @@ TEST_F(CrosswordPlay, EnterWritesTheEntryIntoTheWordsCells) {
     SCOPED_TRACE(c.script);
     RunUntilScriptEnds(c.script);
     for (const auto& cell : c.cells) {
-      EXPECT_EQ(CharAt(cell.row, cell.column), static_cast<std::uint8_t>(cell.shown))
+      EXPECT_EQ(PrintedCode(cell.row, cell.column), static_cast<std::uint8_t>(cell.shown))
           << cell.row << "/" << cell.column;
     }
     const CrosswordState& state = Crossword();
@@ -131,34 +133,34 @@ TEST_F(CrosswordPlay, EnterWritesTheEntryIntoTheWordsCells) {
     EXPECT_EQ(state.entryCount, 0);
     const int length = state.acrossActive == 1 ? state.currentClue.acrossLength
                                                : state.currentClue.downLength;
-    EXPECT_EQ(TextAt(14, 69, length), Squares(length)) << "the field is empty again";
+    EXPECT_EQ(PrintedAt(14, 69, length), Squares(length)) << "the field is empty again";
     EXPECT_EQ(GetTextCursor(), (TextPosition{14, 69}));
   }
   // The clue stays current after Enter.
   RunUntilScriptEnds("P++abc{Enter}");
-  EXPECT_EQ(TextAt(12, 46, 2), " 7");
+  EXPECT_EQ(PrintedAt(12, 46, 2), " 7");
 }
 
 TEST_F(CrosswordPlay, OfferTakesPOrPAndAnyOtherKeySkips) {
   Start("");
   EXPECT_FALSE(RunPage());
-  EXPECT_EQ(TextAt(10, 10, 41), "An ON SCREEN Crossword Puzzle is next....");
-  EXPECT_EQ(TextAt(11, 10, 34), Cp437("If You Want To Solve It, Press »P«"));
-  EXPECT_EQ(TextAt(12, 10, 21), "Any Other Key to Skip");
+  EXPECT_EQ(PrintedAt(10, 10, 41), "An ON SCREEN Crossword Puzzle is next....");
+  EXPECT_EQ(PrintedAt(11, 10, 34), Cp437("If You Want To Solve It, Press »P«"));
+  EXPECT_EQ(PrintedAt(12, 10, 21), "Any Other Key to Skip");
   EXPECT_EQ(GetTextCursor(), (TextPosition{13, 10}));
-  EXPECT_EQ(State().currentSection, 2);
-  EXPECT_EQ(State().currentPage, 7);
-  EXPECT_EQ(TextAt(23, 76, 2), " 7");
+  EXPECT_EQ(ThePage().currentSection, 2);
+  EXPECT_EQ(ThePage().currentPage, 7);
+  EXPECT_EQ(PrintedAt(23, 76, 2), " 7");
 
   for (const char* script : {"P", "p"}) {
     Start(script);
     EXPECT_FALSE(RunPage()) << script << " starts the puzzle, which waits for keys";
-    EXPECT_EQ(TextAt(14, 45, 11), "Your Answer") << script;
+    EXPECT_EQ(PrintedAt(14, 45, 11), "Your Answer") << script;
   }
   for (const char* script : {"x", "{Esc}", "0", "+"}) {
     Start(script);
     EXPECT_TRUE(RunPage()) << script << " skips to the advertisement";
-    EXPECT_EQ(TextAt(21, 27, 26), Cp437("» + « Or » - « To Continue")) << script;
+    EXPECT_EQ(PrintedAt(21, 27, 26), Cp437("» + « Or » - « To Continue")) << script;
   }
 }
 
@@ -166,6 +168,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
   Start("Pabc{Enter}0");
   ASSERT_TRUE(RunPage());
   const CrosswordState& state = Crossword();
+  EXPECT_EQ(state.playEnded, 0) << "the play loop's signal is cleared on the way out";
   EXPECT_EQ(State().quitRequested, 0) << "the reader itself goes on";
   EXPECT_EQ(state.acrossActive, 0);
   EXPECT_EQ(state.downActive, 0);
@@ -179,15 +182,15 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
     for (int x = 0; x < 640; ++x) green += display.Pixel(x, y) == 2;
   }
   EXPECT_EQ(green, 0);
-  EXPECT_EQ(TextAt(4, 1, 79), std::string(79, '\xB0')) << "the page's shading, then the panel's";
-  EXPECT_EQ(TextAt(20, 1, 3), std::string(3, '\xB0'));
-  const auto& ad = IssueLines("crossword_ad");
+  EXPECT_EQ(PrintedAt(4, 1, 79), std::string(79, '\xB0')) << "the page's shading, then the panel's";
+  EXPECT_EQ(PrintedAt(20, 1, 3), std::string(3, '\xB0'));
+  const auto ad = IssueLines(IssueRole::kCrosswordAd);
   ASSERT_EQ(ad.size(), 15U);
   for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(TextAt(5 + i, 4, 32), ad[static_cast<std::size_t>(i)]) << "row " << 5 + i;
-    EXPECT_EQ(TextAt(5 + i, 1, 3), std::string(3, '\xB0')) << "row " << 5 + i;
+    EXPECT_EQ(PrintedAt(5 + i, 4, 32), ad[static_cast<std::size_t>(i)]) << "row " << 5 + i;
+    EXPECT_EQ(PrintedAt(5 + i, 1, 3), std::string(3, '\xB0')) << "row " << 5 + i;
   }
-  EXPECT_EQ(TextAt(21, 27, 26), Cp437("» + « Or » - « To Continue"));
+  EXPECT_EQ(PrintedAt(21, 27, 26), Cp437("» + « Or » - « To Continue"));
   // Shading in white, the advertisement in yellow, the prompt in red.
   const auto colours_in = [&display](int row, int column) {
     std::set<int> colours;
@@ -199,7 +202,7 @@ TEST_F(CrosswordPlay, ZeroQuitsToTheAdvertisementAndEmptiesTheClueTexts) {
   EXPECT_EQ(colours_in(4, 1), (std::set<int>{0, 15}));
   EXPECT_EQ(colours_in(4, 40), (std::set<int>{0, 14})) << "the panel is drawn in yellow";
   EXPECT_EQ(colours_in(21, 29), (std::set<int>{0, 4}));  // "+"
-  const std::string& headline = ad[1];
+  const std::string_view headline = ad[1];
   const int letter = static_cast<int>(headline.find_first_not_of(' '));
   EXPECT_EQ(colours_in(6, 4 + letter), (std::set<int>{0, 14}));
 }
@@ -209,13 +212,13 @@ TEST_F(CrosswordPlay, ReplayStartsFromAnEmptyBoardAtTheFirstClues) {
   ASSERT_TRUE(RunPage());
   ASSERT_FALSE(RunPage());
   const CrosswordState& state = Crossword();
-  EXPECT_EQ(CharAt(5, 20), ' ') << "5 Down's letters are gone";
-  EXPECT_EQ(CharAt(7, 20), ' ');
+  EXPECT_EQ(PrintedCode(5, 20), ' ') << "5 Down's letters are gone";
+  EXPECT_EQ(PrintedCode(7, 20), ' ');
   EXPECT_EQ(state.acrossIndex, 1);
   EXPECT_EQ(state.downIndex, 1) << "the first change to Down shows Down clue 1 again";
-  EXPECT_EQ(TextAt(11, 45, 36), kDownHeader);
-  EXPECT_EQ(TextAt(12, 46, 2), " 1");
-  EXPECT_EQ(TextAt(12, 49, 15), IssueLine("crossword_down_clues", 0)) << "the clue texts are loaded again";
+  EXPECT_EQ(PrintedAt(11, 45, 36), kDownHeader);
+  EXPECT_EQ(PrintedAt(12, 46, 2), " 1");
+  EXPECT_EQ(PrintedAt(12, 49, 15), IssueLine(IssueRole::kCrosswordDownClues, 0)) << "the clue texts are loaded again";
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <string>
 
-#include "crossword/crossword_data.h"
+#include "puzzles/crossword/crossword_data.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -29,8 +32,7 @@ TEST(CrosswordInReader, QuittingThePuzzleHandsTheKeysBackToTheReadingLoop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    HeadlessBackend backend(std::string(kToPage7) + c.keys);
-    StartSession(backend);
+    test::Session session(std::string(kToPage7) + c.keys);
     bool ended_by_script = false;
     try {
       RunReader();
@@ -38,7 +40,7 @@ TEST(CrosswordInReader, QuittingThePuzzleHandsTheKeysBackToTheReadingLoop) {
       ended_by_script = stop.kind == ReaderStop::Kind::kScriptUsedUp;
     }
     EXPECT_TRUE(ended_by_script);
-    EXPECT_EQ(State().currentPage, c.page);
+    EXPECT_EQ(ThePage().currentPage, c.page);
     EXPECT_EQ(State().quitRequested, 0);
   }
 }

@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <string_view>
 
-#include "crossword/crossword_data.h"
-#include "crossword/crossword_page.h"
-#include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "puzzles/crossword/crossword_data.h"
+#include "puzzles/crossword/crossword_page.h"
+#include "reader/reader_state.h"
+#include "services/screen_services.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
 
 namespace qv::test {
 
@@ -25,22 +23,12 @@ class CrosswordSession : public ::testing::Test {
   // Starts a session on the reading screen with the page frame, as the reader has it when a
   // page is shown.
   void Start(std::string_view script) {
-    backend_ = std::make_unique<HeadlessBackend>(script);
-    StartSession(*backend_);
-    SetScreenMode(Screen::kEga350);
-    SetPaletteEntry(0, 9);
-    DrawPageFrame();
+    session.Start(script);
+    ShowFramedReadingScreen();
   }
 
   // Runs the page; true when it returned, false when the script ran out first.
-  bool RunPage() {
-    try {
-      CrosswordPage();
-      return true;
-    } catch (const ReaderStop&) {
-      return false;
-    }
-  }
+  bool RunPage() { return session.Run(CrosswordPage) == RunEnd::kReturned; }
 
   // Start + RunPage; the script must end inside the page (the usual way to look at the board).
   void RunUntilScriptEnds(std::string_view script) {
@@ -48,19 +36,7 @@ class CrosswordSession : public ::testing::Test {
     ASSERT_FALSE(RunPage()) << "the page returned before the script ended";
   }
 
-  // The character printed in a text cell (code page 437), 0 where nothing was printed.
-  static std::uint8_t CharAt(int row, int column) {
-    return TheDisplay().printed[static_cast<std::size_t>((row - 1) * kTextColumns + column - 1)];
-  }
-  // The printed characters of one row from `column`, `count` of them.
-  static std::string TextAt(int row, int column, int count) {
-    std::string text;
-    for (int c = column; c < column + count; ++c) text += static_cast<char>(CharAt(row, c));
-    return text;
-  }
-  static std::uint8_t PixelAt(int x, int y) { return TheDisplay().Pixel(x, y); }
-
-  std::unique_ptr<HeadlessBackend> backend_;
+  Session session;
 };
 
 }  // namespace qv::test

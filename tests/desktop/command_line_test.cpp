@@ -1,4 +1,4 @@
-#include "desktop/command_line.h"
+#include "apps/desktop/command_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -29,7 +29,9 @@ TEST_P(CommandLineOf, Args) {
   std::string error;
   const auto line = ParseCommandLine(GetParam().args, error);
   ASSERT_EQ(line.has_value(), GetParam().line.has_value()) << error;
-  if (line) EXPECT_TRUE(*line == *GetParam().line);
+  if (line) {
+    EXPECT_TRUE(*line == *GetParam().line);
+  }
   EXPECT_EQ(error, GetParam().error);
 }
 

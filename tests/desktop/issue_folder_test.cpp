@@ -1,4 +1,4 @@
-#include "desktop/issue_folder.h"
+#include "apps/desktop/issue_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
 // The issue's built-in texts and article files against the places the reader prints them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 
 namespace qv {
 namespace {
@@ -18,43 +19,43 @@ namespace {
 const std::string kBlanks32(32, ' ');
 
 struct RoleShape {
-  const char* role;
+  IssueRole role;
   std::vector<std::size_t> lengths;  // exact, one per line
 };
 
 // Every role the reader prints at fixed rows and columns, with its exact line lengths.
 const RoleShape kShapes[] = {
-    {"frame_title", {52, 10}},
-    {"help_slogan", {6, 6, 8, 7, 9, 6, 7, 3, 8}},
-    {"help_notice", {34, 39, 39, 31, 14, 32, 27, 31, 38, 30}},
-    {"closing_contact", {34, 34, 34, 34, 34, 34}},
-    {"closing_lines", {62, 36, 49}},
-    {"title_slogan", {36}},
-    {"title_masthead", {71}},
-    {"editorial", {64, 24, 63, 64, 61, 34, 76, 62, 65, 64, 61, 77, 58, 78, 73, 76, 27, 56}},
-    {"survey", {18, 36, 44, 52, 34, 22, 13, 17, 2, 19, 26}},
-    {"preview_box", {48, 48, 48, 48, 48, 48, 48}},
-    {"preview_announcement", {50}},
-    {"letter", {37, 37, 36, 36, 23, 35, 34, 34, 35, 23, 33, 32, 35, 72, 46, 61}},
-    {"letter_submission", {79}},
-    {"article_ad_panel", std::vector<std::size_t>(15, 32)},
-    {"doodle_notice", {66}},
-    {"numbergrid_notice", {33}},
+    {IssueRole::kFrameTitle, {52, 10}},
+    {IssueRole::kHelpSlogan, {6, 6, 8, 7, 9, 6, 7, 3, 8}},
+    {IssueRole::kHelpNotice, {34, 39, 39, 31, 14, 32, 27, 31, 38, 30}},
+    {IssueRole::kClosingContact, {34, 34, 34, 34, 34, 34}},
+    {IssueRole::kClosingLines, {62, 36, 49}},
+    {IssueRole::kTitleSlogan, {36}},
+    {IssueRole::kTitleMasthead, {71}},
+    {IssueRole::kEditorial, {64, 24, 63, 64, 61, 34, 76, 62, 65, 64, 61, 77, 58, 78, 73, 76, 27, 56}},
+    {IssueRole::kSurvey, {18, 36, 44, 52, 34, 22, 13, 17, 2, 19, 26}},
+    {IssueRole::kPreviewBox, {48, 48, 48, 48, 48, 48, 48}},
+    {IssueRole::kPreviewAnnouncement, {50}},
+    {IssueRole::kLetter, {37, 37, 36, 36, 23, 35, 34, 34, 35, 23, 33, 32, 35, 72, 46, 61}},
+    {IssueRole::kLetterSubmission, {79}},
+    {IssueRole::kArticleAdPanel, std::vector<std::size_t>(15, 32)},
+    {IssueRole::kDoodleNotice, {66}},
+    {IssueRole::kNumbergridNotice, {33}},
 };
 
 TEST(IssueContent, EveryRoleHasItsLineCountAndLengths) {
   for (const auto& shape : kShapes) {
-    const auto& lines = IssueLines(shape.role);
-    ASSERT_EQ(lines.size(), shape.lengths.size()) << shape.role;
+    const auto lines = IssueLines(shape.role);
+    ASSERT_EQ(lines.size(), shape.lengths.size()) << IssueRoleName(shape.role);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      EXPECT_EQ(lines[i].size(), shape.lengths[i]) << shape.role << " line " << i + 1 << ": |"
+      EXPECT_EQ(lines[i].size(), shape.lengths[i]) << IssueRoleName(shape.role) << " line " << i + 1 << ": |"
                                                    << lines[i] << "|";
     }
   }
 }
 
 TEST(IssueContent, NumberGridAdvertHasItsLengthsAndAddressLines) {
-  const auto& ad = IssueLines("numbergrid_ad");
+  const auto ad = IssueLines(IssueRole::kNumbergridAd);
   const std::size_t lengths[] = {28, 27, 19, 26, 34, 28, 44, 49, 19};
   ASSERT_EQ(ad.size(), 12u);
   for (std::size_t i = 0; i < std::size(lengths); ++i) EXPECT_EQ(ad[i].size(), lengths[i]) << i + 1;
@@ -65,48 +66,62 @@ TEST(IssueContent, NumberGridAdvertHasItsLengthsAndAddressLines) {
   EXPECT_EQ(ad[1].rfind("KalkoPUZZLE", 0), 0u) << ad[1];
 }
 
-TEST(IssueContent, UnknownRolesAndLinesAreEmpty) {
-  EXPECT_TRUE(IssueLines("no_such_role").empty());
-  EXPECT_EQ(IssueLine("survey", 11), "");
-  EXPECT_EQ(IssueLine("survey", 8), "or");
-  EXPECT_EQ(IssueFact("no_such_fact"), "");
+TEST(IssueContent, LinesBeyondARoleAreEmpty) {
+  EXPECT_EQ(IssueLine(IssueRole::kSurvey, 11), "");
+  EXPECT_EQ(IssueLine(IssueRole::kSurvey, 8), "or");
+}
+
+// Every role file of the issue has its identifier, and each identifier reads its own file.
+TEST(IssueContent, EveryRoleFileIsARole) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / "issue/text")) {
+    files.push_back(entry.path().stem().string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> roles;
+  for (const auto& entry : kIssueRoles) {
+    EXPECT_EQ(IssueRoleName(entry.role), entry.name);
+    roles.emplace_back(entry.name);
+  }
+  EXPECT_EQ(roles, files);
 }
 
 TEST(IssueContent, FactsAreThoseOfThisIssue) {
-  EXPECT_EQ(IssueFact("title"), "The Quorvane");
-  EXPECT_EQ(IssueFact("date"), "January 9, 1995");
-  EXPECT_EQ(IssueFact("weekday"), "Monday");
-  EXPECT_EQ(IssueFact("volume"), "1");
-  EXPECT_EQ(IssueFact("issue"), "3");
-  for (const char* name : {"publisher", "editor", "street", "city", "email"}) {
-    EXPECT_FALSE(IssueFact(name).empty()) << name;
+  EXPECT_EQ(IssueFact(Fact::kTitle), "The Quorvane");
+  EXPECT_EQ(IssueFact(Fact::kDate), "January 9, 1995");
+  EXPECT_EQ(IssueFact(Fact::kWeekday), "Monday");
+  EXPECT_EQ(IssueFact(Fact::kVolume), "1");
+  EXPECT_EQ(IssueFact(Fact::kIssue), "3");
+  for (const Fact fact : {Fact::kPublisher, Fact::kEditor, Fact::kStreet, Fact::kCity, Fact::kEmail}) {
+    EXPECT_FALSE(IssueFact(fact).empty()) << IssueFactName(fact);
   }
   // Telephone numbers stay in the range set aside for fiction.
-  for (const char* name : {"phone", "fax", "bbs"}) {
-    EXPECT_TRUE(std::regex_search(IssueFact(name), std::regex("555-01[0-9][0-9]$"))) << name;
+  for (const Fact fact : {Fact::kPhone, Fact::kFax, Fact::kBbs}) {
+    const std::string value(IssueFact(fact));
+    EXPECT_TRUE(std::regex_search(value, std::regex("555-01[0-9][0-9]$"))) << IssueFactName(fact);
   }
 }
 
 TEST(IssueContent, FrameTitleIsTitleDateVolumeAndIssue) {
-  EXPECT_EQ(IssueLine("frame_title", 0),
+  EXPECT_EQ(IssueLine(IssueRole::kFrameTitle, 0),
             " The Quorvane" + std::string(18, ' ') + "January 9, 1995" + std::string(6, ' '));
-  EXPECT_EQ(IssueLine("frame_title", 1), "VOL 1 - 3 ");
+  EXPECT_EQ(IssueLine(IssueRole::kFrameTitle, 1), "VOL 1 - 3 ");
 }
 
 TEST(IssueContent, LinesThatMustBeBlankAreBlank) {
   // The advertisement panel: blank, headline (2), blank, claim (4), blank, price (2), blank,
   // how to send (2), blank; lines counted from 1.
   for (const std::size_t line : {1, 4, 9, 12, 15}) {
-    EXPECT_EQ(IssueLine("article_ad_panel", line - 1), kBlanks32) << line;
+    EXPECT_EQ(IssueLine(IssueRole::kArticleAdPanel, line - 1), kBlanks32) << line;
   }
   // The panel's other lines all say something.
   for (const std::size_t line : {2, 3, 5, 6, 7, 8, 10, 11, 13, 14}) {
-    EXPECT_NE(IssueLine("article_ad_panel", line - 1), kBlanks32) << line;
+    EXPECT_NE(IssueLine(IssueRole::kArticleAdPanel, line - 1), kBlanks32) << line;
   }
 }
 
 TEST(IssueContent, LayoutDetailsOfThePages) {
-  const auto& editorial = IssueLines("editorial");
+  const auto editorial = IssueLines(IssueRole::kEditorial);
   ASSERT_EQ(editorial.size(), 18u);
   for (std::size_t i = 0; i < editorial.size(); ++i) {
     const bool opens_paragraph = i == 0 || i == 2 || i == 6 || i == 13 || i == 17;
@@ -119,31 +134,31 @@ TEST(IssueContent, LayoutDetailsOfThePages) {
   EXPECT_NE(editorial[6][71], ' ');
   EXPECT_NE(editorial[6][75], ' ');
 
-  const auto& letter = IssueLines("letter");
+  const auto letter = IssueLines(IssueRole::kLetter);
   ASSERT_EQ(letter.size(), 16u);
   EXPECT_EQ(letter[15].find_first_not_of(' '), 27u) << "signature indented by 27 blanks";
 
-  EXPECT_EQ(IssueLine("survey", 8), "or");
-  EXPECT_EQ(IssueLine("survey", 6), IssueFact("editor"));
-  EXPECT_NE(IssueLine("survey", 7).find(IssueFact("email")), std::string::npos);
-  EXPECT_NE(IssueLine("survey", 9).find(IssueFact("fax")), std::string::npos);
+  EXPECT_EQ(IssueLine(IssueRole::kSurvey, 8), "or");
+  EXPECT_EQ(IssueLine(IssueRole::kSurvey, 6), IssueFact(Fact::kEditor));
+  EXPECT_NE(IssueLine(IssueRole::kSurvey, 7).find(IssueFact(Fact::kEmail)), std::string::npos);
+  EXPECT_NE(IssueLine(IssueRole::kSurvey, 9).find(IssueFact(Fact::kFax)), std::string::npos);
 
   // The 27-character line of the help notice opens with a word in double quotes.
-  EXPECT_TRUE(std::regex_search(IssueLine("help_notice", 6), std::regex("^\"[A-Za-z]+\" ")));
+  EXPECT_TRUE(std::regex_search(std::string(IssueLine(IssueRole::kHelpNotice, 6)), std::regex("^\"[A-Za-z]+\" ")));
 
   // The circled-C mark is drawn over characters 20 to 23 of the masthead: they stay blank.
-  EXPECT_EQ(IssueLine("title_masthead", 0).substr(19, 4), "    ");
-  EXPECT_NE(IssueLine("title_masthead", 0).find("January 9, 1995"), std::string::npos);
+  EXPECT_EQ(IssueLine(IssueRole::kTitleMasthead, 0).substr(19, 4), "    ");
+  EXPECT_NE(IssueLine(IssueRole::kTitleMasthead, 0).find("January 9, 1995"), std::string::npos);
 
-  const auto& contact = IssueLines("closing_contact");
+  const auto contact = IssueLines(IssueRole::kClosingContact);
   ASSERT_EQ(contact.size(), 6u);
   EXPECT_EQ(contact[2], std::string(16, ' ') + "by" + std::string(16, ' '));
-  for (const char* fact : {"title", "publisher", "street", "city", "phone", "fax"}) {
+  for (const Fact fact : {Fact::kTitle, Fact::kPublisher, Fact::kStreet, Fact::kCity, Fact::kPhone, Fact::kFax}) {
     bool found = false;
     for (const auto& line : contact) found = found || line.find(IssueFact(fact)) != std::string::npos;
-    EXPECT_TRUE(found) << fact;
+    EXPECT_TRUE(found) << IssueFactName(fact);
   }
-  EXPECT_NE(IssueLine("closing_lines", 1).find(IssueFact("email")), std::string::npos);
+  EXPECT_NE(IssueLine(IssueRole::kClosingLines, 1).find(IssueFact(Fact::kEmail)), std::string::npos);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -183,9 +198,8 @@ TEST(IssueContent, StoryPagesFitTheArticleLayout) {
 TEST(IssueContent, EveryTelephoneNumberShownIsWholeAndFictional) {
   std::vector<std::pair<std::string, std::string>> texts;  // where, what
   const std::filesystem::path issue = std::filesystem::path(QV_SOURCE_DIR) / "issue";
-  for (const auto& entry : std::filesystem::directory_iterator(issue / "text")) {
-    const std::string role = entry.path().stem().string();
-    for (const auto& line : IssueLines(role)) texts.emplace_back(role, line);
+  for (const auto& role : kIssueRoles) {
+    for (const auto& line : role.lines) texts.emplace_back(role.name, line);
   }
   for (int page = 1; page <= 12; ++page) {
     const std::string name = "S" + std::to_string(page);

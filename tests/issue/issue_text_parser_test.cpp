@@ -120,5 +120,15 @@ TEST(IssueTextParser, RoleNamesAreLowerCaseWords) {
   for (const char* bad : {"", "Editorial", "help-notice", "a b", "x.txt"}) EXPECT_FALSE(IsIssueRoleName(bad));
 }
 
+// The names the reader's code uses for roles and facts.
+TEST(IssueTextParser, IdentifiersJoinTheWordsOfAName) {
+  struct Case { const char* name; const char* identifier; };
+  for (const Case c : {Case{"editorial", "kEditorial"}, Case{"closing_contact", "kClosingContact"},
+                       Case{"s1", "kS1"}, Case{"ad_rate_four_weeks", "kAdRateFourWeeks"},
+                       Case{"bbs", "kBbs"}, Case{"x_2b", "kX2b"}}) {
+    EXPECT_EQ(IssueIdentifier(c.name), c.identifier) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,14 +1,17 @@
 // The KalkoPUZZLE on key scripts: each script starts at the page's offer.
+#include <gtest/gtest.h>
+
 #include <array>
 
-#include "numbergrid/grid_state.h"
-#include "numbergrid/number_grid.h"
-#include "shell/issue_text.h"
+#include "puzzles/numbergrid/grid_state.h"
+#include "puzzles/numbergrid/number_grid.h"
+#include "services/issue_text.h"
 #include <ostream>
 
-#include "tests/reader/reader_session.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
 
-namespace qv::testing {
+namespace qv::test {
 namespace {
 
 struct CellPlace {
@@ -27,7 +30,7 @@ void ShowNumberGridPage() {
   NumberGridPage();
 }
 
-RunEnd PlayScript(ReaderSession& session) { return session.Run(ShowNumberGridPage); }
+RunEnd PlayScript(Session& session) { return session.Run(ShowNumberGridPage); }
 
 char CellShows(int n) { return PrintedAt(kCell[n].row, kCell[n].column, 1)[0]; }
 std::set<int> CellColours(int n) { return CellAttributes(kCell[n].row, kCell[n].column); }
@@ -38,10 +41,10 @@ class NumberGrid : public ::testing::Test {
 };
 
 TEST_F(NumberGrid, OfferThenPuzzleDisplay) {
-  ReaderSession session("P");
+  Session session("P");
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentSection, 2);
-  EXPECT_EQ(State().currentPage, 6);
+  EXPECT_EQ(ThePage().currentSection, 2);
+  EXPECT_EQ(ThePage().currentPage, 6);
   EXPECT_EQ(PrintedAt(4, 11, 11), "KalkoPUZZLE");
   EXPECT_EQ(PrintedAt(5, 12, 9), "PUZZLE #3");
   EXPECT_EQ(PrintedAt(6, 5, 21), "\xC9\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xBB");
@@ -54,7 +57,7 @@ TEST_F(NumberGrid, OfferThenPuzzleDisplay) {
   EXPECT_EQ(PrintedAt(9, 36, 39), "<SpaceBar> To Select/Skip Hidden Number");
   EXPECT_EQ(PrintedAt(15, 44, 23), "<Q> to Quit KalkoPUZZLE");
   EXPECT_EQ(CellAttributes(15, 45), GlyphIn(12));
-  const auto& notice = IssueLines("numbergrid_notice");
+  const auto notice = IssueLines(IssueRole::kNumbergridNotice);
   ASSERT_EQ(notice.size(), 1U);
   EXPECT_EQ(PrintedAt(21, 24, notice[0].size()), notice[0]);
 }
@@ -72,7 +75,7 @@ class NumberGridSelection : public NumberGrid,
                             public ::testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(NumberGridSelection, SpaceMovesThroughTheHiddenCells) {
-  ReaderSession session(GetParam().keys);
+  Session session(GetParam().keys);
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
   EXPECT_EQ(GridState().gridSelection, GetParam().selection);
   if (GetParam().red_cell != 0) {
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NumberGrid, SolveBeforeSelectingAsksForASelection) {
   for (const std::string_view keys : {"PS", "Ps", "P{Del}"}) {
-    ReaderSession session(keys);
+    Session session(keys);
     ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp) << keys;
     EXPECT_EQ(PrintedAt(17, 40, 37), "You Must First Select A Hidden Number") << keys;
     EXPECT_EQ(CellAttributes(17, 41), GlyphIn(12)) << "the key help's colour";
@@ -119,7 +122,7 @@ void PrintTo(const EntryCase& c, std::ostream* out) { *out << "\"" << c.entry <<
 class NumberGridEntry : public NumberGrid, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(NumberGridEntry, OnlyOneToNineIsTaken) {
-  ReaderSession session("P S" + std::string(GetParam().entry) + "{Enter}");
+  Session session("P S" + std::string(GetParam().entry) + "{Enter}");
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
   EXPECT_EQ(GridAnswer(1), GetParam().answer);
   if (GetParam().answer == 0) {
@@ -142,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(Entries, NumberGridEntry,
                                            EntryCase{" 8", 8}, EntryCase{"3e0", 3}));
 
 TEST_F(NumberGrid, RefusedEntriesAskUntilOneToNine) {
-  ReaderSession session("P S0{Enter}9.5{Enter}x{Enter}6{Enter}");
+  Session session("P S0{Enter}9.5{Enter}x{Enter}6{Enter}");
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
   EXPECT_EQ(GridAnswer(1), 6);
 }
 
 TEST_F(NumberGrid, CommaEntryRedoesFromStart) {
-  ReaderSession session("P S1,2{Enter}3{Enter}");
+  Session session("P S1,2{Enter}3{Enter}");
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
   EXPECT_EQ(PrintedAt(19, 1, 15), "Redo from start");
   EXPECT_EQ(PrintedAt(20, 1, 1), "3");
@@ -157,20 +160,20 @@ TEST_F(NumberGrid, CommaEntryRedoesFromStart) {
 
 TEST_F(NumberGrid, SolutionAfterASpaceThenSolveGoesToTheCellBefore) {
   // Three Spaces select cell 3; A lowers it to 2; the S that ends the wait is read next.
-  ReaderSession session("P   A S5{Enter}");
+  Session session("P   A S5{Enter}");
   ASSERT_EQ(PlayScript(session), RunEnd::kScriptUsedUp);
   EXPECT_EQ(GridAnswer(2), 5);
   EXPECT_EQ(GridAnswer(3), 0);
   EXPECT_EQ(GridState().gridSelection, 2);
   // Alt+D, F7, Delete act as Space, A and S there too.
   ResetNumberGridState();
-  ReaderSession scan_codes("P{Alt+D}{Alt+D}{Alt+D}{F7} {Del}5{Enter}");
+  Session scan_codes("P{Alt+D}{Alt+D}{Alt+D}{F7} {Del}5{Enter}");
   ASSERT_EQ(PlayScript(scan_codes), RunEnd::kScriptUsedUp);
   EXPECT_EQ(GridAnswer(2), 5);
 }
 
 TEST_F(NumberGrid, SolutionViewAndItsRemoval) {
-  ReaderSession shown("P Aq");
+  Session shown("P Aq");
   ASSERT_EQ(PlayScript(shown), RunEnd::kScriptUsedUp);
   EXPECT_EQ(PrintedAt(4, 44, 11), "KalkoPUZZLE");
   EXPECT_EQ(PrintedAt(5, 46, 8), "Solution");
@@ -180,7 +183,7 @@ TEST_F(NumberGrid, SolutionViewAndItsRemoval) {
   EXPECT_EQ(CellAttributes(7, 42), GlyphIn(12));
   EXPECT_EQ(GridState().gridSelection, 1) << "not lowered while the solution shows";
 
-  ReaderSession removed("P a  ");
+  Session removed("P a  ");
   ASSERT_EQ(PlayScript(removed), RunEnd::kScriptUsedUp);
   EXPECT_EQ(PrintedAt(7, 38, 26), std::string(26, ' '));
   EXPECT_EQ(PrintedAt(9, 36, 39), "<SpaceBar> To Select/Skip Hidden Number");
@@ -189,11 +192,11 @@ TEST_F(NumberGrid, SolutionViewAndItsRemoval) {
 
 TEST_F(NumberGrid, QuitShowsTheAdvertisement) {
   for (const std::string_view keys : {"PQ", "Pq", "P{PgDn}"}) {
-    ReaderSession session(keys);
+    Session session(keys);
     ASSERT_EQ(PlayScript(session), RunEnd::kReturned) << keys;
-    EXPECT_EQ(PrintedAt(4, 11, 11), std::string(11, '\0')) << "puzzle cleared";
+    EXPECT_EQ(PrintedAt(4, 11, 11), std::string(11, '.')) << "puzzle cleared";
     EXPECT_EQ(PrintedAt(20, 35, 19), "\xAF + \xAE For Next Page") << keys;
-    const auto& ad = IssueLines("numbergrid_ad");
+    const auto ad = IssueLines(IssueRole::kNumbergridAd);
     constexpr std::array<int, 12> kAdRows = {5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18};
     for (std::size_t i = 0; i < ad.size() && i < kAdRows.size(); ++i) {
       EXPECT_EQ(PrintedAt(kAdRows[i], 20, ad[i].size()), ad[i]) << i;
@@ -213,7 +216,7 @@ TEST_F(NumberGrid, AnswersComeBackWhenPlayedAgain) {
                               ReplayCase{"P S4{Enter}{PgDn}P ", '4', 1},
                               ReplayCase{"P S4{Enter}qp            ", '4', 12}}) {
     ResetNumberGridState();
-    ReaderSession session(c.keys);
+    Session session(c.keys);
     ASSERT_EQ(session.Run([] {
       ShowNumberGridPage();
       EXPECT_EQ(GridState().gridSelection, 0) << "nothing selected after leaving";
@@ -234,13 +237,13 @@ TEST(NumberGridOffer, OtherKeysOnlySkip) {
   for (const OfferCase& c : {OfferCase{"+", 6}, OfferCase{"{Esc}", 6}, OfferCase{"x", 6},
                              OfferCase{"++", 7},  // the second "+" reaches the loop
                              OfferCase{"{F5}", 0}}) {  // F5's "?" reaches the loop
-    ReaderSession session("xxB" + std::string(c.keys));
+    Session session("xxB" + std::string(c.keys));
     ASSERT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp) << c.keys;
-    EXPECT_EQ(State().currentPage, c.page) << c.keys;
+    EXPECT_EQ(ThePage().currentPage, c.page) << c.keys;
     EXPECT_EQ(State().quitRequested, 0) << c.keys;
     EXPECT_EQ(GridState().gridSelection, 0) << c.keys;
   }
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

@@ -2,12 +2,14 @@
 // the page shows for files of every shape, missing ones included.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "pages/article_page.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 #include "tests/read_faults.h"
 
@@ -48,8 +50,8 @@ TEST_F(ArticlePageTest, TableRowsNameTheirFilesAndClosingWords) {
 TEST_F(ArticlePageTest, PrintsTheFileFromRowFourAndTheClosingWordInRed) {
   WriteFile("S2", "First line\r\nSecond line\r\n");
   ShowPage(9);
-  EXPECT_EQ(State().currentSection, 3);
-  EXPECT_EQ(State().currentPage, 9);
+  EXPECT_EQ(ThePage().currentSection, 3);
+  EXPECT_EQ(ThePage().currentPage, 9);
   EXPECT_EQ(PrintedAt(23, 12, 2), " 3");
   EXPECT_EQ(PrintedAt(23, 76, 2), " 9");
   EXPECT_EQ(LeftText(4), "First line");
@@ -73,6 +75,9 @@ struct FileShape {
   std::string bytes;
   std::vector<std::string> rows;  // expected text of rows 4, 5, ... (columns 1..39)
 };
+
+void PrintTo(const FileShape& c, std::ostream* out) { *out << c.name; }
+
 
 class ArticleFileShapes : public ArticlePageTest, public ::testing::WithParamInterface<FileShape> {};
 
@@ -207,10 +212,10 @@ TEST_F(ArticlePageTest, AdPanelShadesAFrameAroundItsTextInTheCurrentColour) {
   }
   EXPECT_EQ(PrintedAt(4, 44, 32), std::string(32, kShade));
   EXPECT_EQ(PrintedAt(20, 44, 32), std::string(32, kShade));
-  if (IssueLines("article_ad_panel").empty()) GTEST_SKIP() << "the panel's text is not written yet";
-  ASSERT_EQ(IssueLines("article_ad_panel").size(), 15U);
+  if (IssueLines(IssueRole::kArticleAdPanel).empty()) GTEST_SKIP() << "the panel's text is not written yet";
+  ASSERT_EQ(IssueLines(IssueRole::kArticleAdPanel).size(), 15U);
   for (int row = 5; row <= 19; ++row) {
-    EXPECT_EQ(PrintedAt(row, 44, 32), IssueLine("article_ad_panel", static_cast<std::size_t>(row - 5)))
+    EXPECT_EQ(PrintedAt(row, 44, 32), IssueLine(IssueRole::kArticleAdPanel, static_cast<std::size_t>(row - 5)))
         << "row " << row;
   }
 }

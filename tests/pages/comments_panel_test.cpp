@@ -6,7 +6,7 @@
 #include <string>
 
 #include "art/comments_panel.h"
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
@@ -15,7 +15,7 @@ namespace {
 class CommentsPanelTest : public PageScreenTest {
  protected:
   void DrawPanelAt(double seconds_since_midnight) {
-    backend_.set_seconds_since_midnight(seconds_since_midnight);
+    backend().set_seconds_since_midnight(seconds_since_midnight);
     ShowPageNumbers();
     SetTextColour(12);
     DrawCommentsCircles();
@@ -49,8 +49,8 @@ TEST_F(CommentsPanelTest, FrameTextsAndClipping) {
   EXPECT_EQ(PrintedAt(11, 68, 10), "   Your   ");
   EXPECT_EQ(PrintedAt(12, 68, 10), " Comments ");
   // Circles reaching past the panel are clipped: the body around it stays clear.
-  EXPECT_EQ(CountOf(0, 0, 40, 305, 306), 306 * 267);
-  EXPECT_EQ(CountOf(0, 306, 213, 639, 306), 334 * 94);
+  EXPECT_EQ(CountPixels(0, 0, 40, 305, 306), 306 * 267);
+  EXPECT_EQ(CountPixels(0, 306, 213, 639, 306), 334 * 94);
   // The panel leaves the whole screen as the viewport, without a window.
   EXPECT_EQ(Graphics().left, 0);
   EXPECT_EQ(Graphics().bottom, 349);

@@ -6,7 +6,8 @@
 
 #include "art/doodle.h"
 #include "art/graphics.h"
-#include "shell/issue_text.h"
+#include "pages/notice_pages.h"
+#include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
@@ -14,18 +15,15 @@ namespace {
 
 class DoodleTest : public PageScreenTest {
  protected:
-  void PressKeys(std::string_view script) {
-    backend_ = HeadlessBackend(script);
-    StartReadingScreen();
-  }
+  void PressKeys(std::string_view script) { StartReadingScreen(script); }
 };
 
 TEST_F(DoodleTest, OtherKeysShowTheFarewell) {
   for (const char* key : {"x", "{Esc}", "+"}) {
     PressKeys(key);
     DoodleOfferPage();
-    EXPECT_EQ(State().currentSection, 1);
-    EXPECT_EQ(State().currentPage, 4);
+    EXPECT_EQ(ThePage().currentSection, 1);
+    EXPECT_EQ(ThePage().currentPage, 4);
     EXPECT_EQ(PrintedAt(10, 20, 21), "See Ya L8R  --  \xAF + \xAE") << key;
     EXPECT_EQ(PrintedRow(14), "") << key;  // the offer is gone
     EXPECT_EQ(Pixel(320, 173), 0) << key;   // nothing drawn
@@ -98,7 +96,7 @@ TEST_F(DoodleTest, CaptionsAndNotice) {
     const char expected = caption[static_cast<std::size_t>(row - 5)];
     EXPECT_EQ(PrintedAt(row, 79, 1), expected == ' ' ? "." : std::string(1, expected)) << row;
   }
-  const std::string& notice = IssueLine("doodle_notice", 0);
+  const std::string notice(IssueLine(IssueRole::kDoodleNotice, 0));
   ASSERT_EQ(notice.size(), 66U);
   EXPECT_EQ(PrintedAt(4, 6, 69), notice + "   ");  // the caption's rest is blanked
   EXPECT_EQ(PrintedAt(4, 75, 2), " .");  // the caption's own last blank, and nothing after it

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "pages/notice_pages.h"
-#include "shell/issue_text.h"
+#include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 
 namespace qv::test {
@@ -17,12 +17,12 @@ namespace {
 class NoticePageTest : public PageScreenTest {
  protected:
   // Each line of `role` stands printed at its (row, column).
-  static void ExpectLinesAt(std::string_view role, const std::vector<TextPosition>& places) {
-    ASSERT_EQ(IssueLines(role).size(), places.size()) << role;
+  static void ExpectLinesAt(IssueRole role, const std::vector<TextPosition>& places) {
+    ASSERT_EQ(IssueLines(role).size(), places.size()) << IssueRoleName(role);
     for (std::size_t i = 0; i < places.size(); ++i) {
-      const std::string& line = IssueLine(role, i);
+      const std::string_view line = IssueLine(role, i);
       EXPECT_EQ(PrintedAt(places[i].row, places[i].column, static_cast<int>(line.size())), line)
-          << role << " line " << i + 1;
+          << IssueRoleName(role) << " line " << i + 1;
     }
   }
   static std::vector<TextPosition> Rows(int first_row, int count, int column) {
@@ -31,8 +31,8 @@ class NoticePageTest : public PageScreenTest {
     return places;
   }
   static void ExpectPage(int page) {
-    EXPECT_EQ(State().currentSection, 1);
-    EXPECT_EQ(State().currentPage, page);
+    EXPECT_EQ(ThePage().currentSection, 1);
+    EXPECT_EQ(ThePage().currentPage, page);
     EXPECT_EQ(PrintedAt(23, 76, 2), " " + std::to_string(page));
   }
 };
@@ -50,24 +50,24 @@ TEST_F(NoticePageTest, EditorialPrintsItsLinesOverThePicture) {
   ExpectPage(1);
   EXPECT_EQ(PrintedAt(4, 2, 11), "EDITORIAL: ");
   EXPECT_EQ(InksOfCell(4, 2), std::set<int>{13});
-  ExpectLinesAt("editorial", Rows(5, 18, 1));
+  ExpectLinesAt(IssueRole::kEditorial, Rows(5, 18, 1));
   EXPECT_EQ(InksOfCell(5, 5), std::set<int>{14});
   // The picture stays beside the short lines and gives way to the text where the lines reach.
   EXPECT_EQ(Pixel(600, 5 * 14 - 7), 15);  // row 5, short line
-  EXPECT_EQ(CountOf(15, 66 * 8, 10 * 14, 76 * 8 - 1, 11 * 14 - 1), 0);  // row 11, the caption
+  EXPECT_EQ(CountPixels(15, 66 * 8, 10 * 14, 76 * 8 - 1, 11 * 14 - 1), 0);  // row 11, the caption
   EXPECT_EQ(PrintedAt(23, 2, 12), " SECTION:  1");  // nothing scrolled
 }
 
 TEST_F(NoticePageTest, EditorialWithoutItsPictureStillPrintsTheText) {
   EditorialPage();
   EXPECT_EQ(PrintedAt(6, 67, 12), "PORTRAIT.QVP");
-  ExpectLinesAt("editorial", Rows(5, 18, 1));
+  ExpectLinesAt(IssueRole::kEditorial, Rows(5, 18, 1));
 }
 
 TEST_F(NoticePageTest, SurveyLinesStandAtTheirPlaces) {
   SurveyPage();
   ExpectPage(2);
-  ExpectLinesAt("survey", {{5, 32}, {6, 23}, {7, 19}, {9, 15}, {11, 24}, {12, 29},
+  ExpectLinesAt(IssueRole::kSurvey, {{5, 32}, {6, 23}, {7, 19}, {9, 15}, {11, 24}, {12, 29},
                            {13, 34}, {14, 32}, {15, 40}, {16, 31}, {17, 28}});
   EXPECT_EQ(InksOfCell(5, 35), (std::set<int>{14}));  // a cell of the title: yellow on background
   EXPECT_FALSE(Graphics().window.has_value());
@@ -105,19 +105,19 @@ TEST_F(NoticePageTest, SurveyFlagBarsReachTheBodyBottomAndTheLeafIsFilled) {
     EXPECT_EQ(Pixel(probe.x, probe.y), probe.colour) << probe.what;
   }
   // The window's bottom edge cuts the box: no red line across the white middle's last row.
-  EXPECT_EQ(CountOf(4, 179, 306, 461, 306), 0);
+  EXPECT_EQ(CountPixels(4, 179, 306, 461, 306), 0);
 }
 
 TEST_F(NoticePageTest, PreviewBoxFramesItsSevenLines) {
   PreviewPage();
   ExpectPage(3);
   EXPECT_EQ(PrintedAt(8, 20, 50), "\xDA" + std::string(48, '\xC4') + "\xBF");
-  ASSERT_EQ(IssueLines("preview_box").size(), 7U);
+  ASSERT_EQ(IssueLines(IssueRole::kPreviewBox).size(), 7U);
   for (int row = 9; row <= 15; ++row) {
-    EXPECT_EQ(PrintedAt(row, 20, 50), "\xB3" + IssueLine("preview_box", row - 9) + "\xB3") << row;
+    EXPECT_EQ(PrintedAt(row, 20, 50), "\xB3" + std::string(IssueLine(IssueRole::kPreviewBox, row - 9)) + "\xB3") << row;
   }
   EXPECT_EQ(PrintedAt(16, 20, 50), "\xC0" + std::string(48, '\xC4') + "\xD9");
-  ExpectLinesAt("preview_announcement", {{17, 20}});
+  ExpectLinesAt(IssueRole::kPreviewAnnouncement, {{17, 20}});
   EXPECT_EQ(InksOfCell(8, 20), std::set<int>{14});
   EXPECT_EQ(PrintedAt(8, 19, 1), ".");
   EXPECT_EQ(PrintedAt(8, 70, 1), ".");
@@ -126,9 +126,9 @@ TEST_F(NoticePageTest, PreviewBoxFramesItsSevenLines) {
 TEST_F(NoticePageTest, LetterStandsBesideThePanelAndEndsWithTheSubmissionLine) {
   LetterPage();
   ExpectPage(5);
-  ExpectLinesAt("letter", Rows(4, 16, 1));
+  ExpectLinesAt(IssueRole::kLetter, Rows(4, 16, 1));
   EXPECT_EQ(PrintedRow(20), "");
-  ExpectLinesAt("letter_submission", {{21, 1}});
+  ExpectLinesAt(IssueRole::kLetterSubmission, {{21, 1}});
   EXPECT_EQ(InksOfCell(4, 1), std::set<int>{14});
   EXPECT_EQ(InksOfCell(21, 1), std::set<int>{4});
   EXPECT_EQ(InksOfCell(4, 61), std::set<int>{12});  // the panel's heading

@@ -2,14 +2,18 @@
 // clipping to the page body, and the notice for a picture that cannot be read.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "pages/qvp_picture.h"
 #include "platform/colours.h"
 #include "tests/pages/page_screen.h"
 #include "tests/read_faults.h"
+#include "qvp_encode.h"
 
 namespace qv::test {
 namespace {
@@ -32,7 +36,7 @@ class QvpPictureTest : public PageScreenTest {
     ShowPageNumbers();  // the body viewport, cleared, foreground 14
   }
   // The picture file from its column lines, each ended by carriage return and line feed.
-  static void WritePicture(const std::vector<std::string>& columns) {
+  void WritePicture(const std::vector<std::string>& columns) const {
     std::string file;
     for (const std::string& column : columns) file += column + "\r\n";
     WriteFile("PORTRAIT.QVP", file);
@@ -49,7 +53,7 @@ TEST_F(QvpPictureTest, EmptyFileDrawsOnlyTheFirstDot) {
   WriteFile("PORTRAIT.QVP", "");
   DrawQvpPicture();
   EXPECT_EQ(Pixel(kLeft, kTop), kDot);
-  EXPECT_EQ(CountOf(0, 0, kTop, 639, 306), 640 * 267 - 1);
+  EXPECT_EQ(CountPixels(0, 0, kTop, 639, 306), 640 * 267 - 1);
 }
 
 struct StrokeCase {
@@ -57,6 +61,9 @@ struct StrokeCase {
   std::string line;
   std::vector<int> column;  // expected pixels from the body's top; then background
 };
+
+void PrintTo(const StrokeCase& c, std::ostream* out) { *out << c.name; }
+
 
 class QvpStrokes : public QvpPictureTest, public ::testing::WithParamInterface<StrokeCase> {};
 
@@ -111,8 +118,8 @@ TEST_F(QvpPictureTest, ColumnsPastTheScreenEdgeAreClippedAway) {
   WritePicture(std::vector<std::string>(115, "\xFF\xFF"));
   DrawQvpPicture();
   EXPECT_EQ(Column(639, 198), Join({Pixels(kWhite, 197), Pixels(0, 1)}));
-  EXPECT_EQ(CountOf(kWhite, 0, kTop, kLeft - 1, 306), 0);  // nothing wrapped onto the left
-  EXPECT_EQ(CountOf(kWhite, kLeft, kTop, 639, 306), 114 * 197);
+  EXPECT_EQ(CountPixels(kWhite, 0, kTop, kLeft - 1, 306), 0);  // nothing wrapped onto the left
+  EXPECT_EQ(CountPixels(kWhite, kLeft, kTop, 639, 306), 114 * 197);
 }
 
 TEST_F(QvpPictureTest, MissingFileShowsANoticeInThePicturesPlace) {
@@ -135,6 +142,43 @@ TEST_F(QvpPictureTest, AReadErrorKeepsTheColumnsDrawnAndShowsTheNotice) {
   EXPECT_EQ(Column(kLeft + 2, 2), (std::vector<int>{kDot, 0}));  // no third column
   EXPECT_EQ(PrintedAt(6, 67, 12), "PORTRAIT.QVP");
   EXPECT_EQ(PrintedAt(7, 67, 12), "could not be");
+}
+
+// A picture made by the portrait converter's encoder draws back exactly as it was made: every
+// column from the body's top in its inks, the background below its end, the dot alone in an
+// empty column. Runs are at least two pixels (the encoder's one lossy case is a lone last pixel).
+TEST_F(QvpPictureTest, AnEncodedPictureDrawsAsItWasMade) {
+  using qvp::Ink;
+  const std::vector<std::vector<std::pair<Ink, int>>> columns = {
+      {{Ink::kBrown, 30}, {Ink::kWhite, 50}},
+      {},                                               // empty: only the dot
+      {{Ink::kWhite, qvp::kMaxHeight_px}},              // the whole height, several strokes
+      {{Ink::kBrown, 2}, {Ink::kWhite, 2}, {Ink::kBrown, 2}, {Ink::kWhite, 2}, {Ink::kBrown, 3}},
+      {{Ink::kBrown, 120}},                             // longer than one stroke
+      {{Ink::kWhite, 3}, {Ink::kBrown, 5}},
+  };
+  qvp::InkImage image;
+  image.width = static_cast<int>(columns.size());
+  image.height = qvp::kMaxHeight_px;
+  image.ink.assign(static_cast<std::size_t>(image.width * image.height), Ink::kNone);
+  std::vector<std::vector<int>> expected(columns.size());
+  for (std::size_t x = 0; x < columns.size(); ++x) {
+    for (const auto& [ink, length] : columns[x]) {
+      for (int i = 0; i < length; ++i) {
+        const auto y = static_cast<int>(expected[x].size());
+        image.ink[static_cast<std::size_t>(y * image.width) + x] = ink;
+        expected[x].push_back(ink == Ink::kBrown ? kBrown : kWhite);
+      }
+    }
+    if (expected[x].empty()) expected[x].push_back(kDot);
+    if (static_cast<int>(expected[x].size()) < qvp::kMaxHeight_px) expected[x].push_back(0);
+  }
+  WriteFile("PORTRAIT.QVP", qvp::EncodeFile(image));
+  DrawQvpPicture();
+  for (std::size_t x = 0; x < columns.size(); ++x) {
+    EXPECT_EQ(Column(kLeft + static_cast<int>(x), static_cast<int>(expected[x].size())), expected[x])
+        << "column " << x;
+  }
 }
 
 TEST_F(QvpPictureTest, DrawsTheSamePictureOnEveryCall) {

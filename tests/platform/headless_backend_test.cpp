@@ -57,7 +57,9 @@ TEST_F(HeadlessBackendTest, PollPressesOnlyWhenTheBufferIsEmpty) {
   EXPECT_EQ(Buffer(), "a");
   backend.Poll(display, keyboard);
   Buffer();
-  EXPECT_EQ(StopKind([&] { backend.Poll(display, keyboard); }), Kind::kScriptUsedUp);
+  backend.Poll(display, keyboard);  // none left: nothing was typed meanwhile
+  EXPECT_FALSE(keyboard.HasKey());
+  EXPECT_EQ(StopKind([&] { backend.WaitForKey(display, keyboard); }), Kind::kScriptUsedUp);
 }
 
 TEST_F(HeadlessBackendTest, ABreakDuringAWaitIsFlaggedAndTheWaitGoesOnUntilAKey) {

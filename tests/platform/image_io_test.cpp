@@ -7,11 +7,16 @@
 #include <sstream>
 
 #include "platform/fonts.h"
+#include "tests/support/scratch_directory.h"
 
 namespace qv {
 namespace {
 
-std::string TempPath(const std::string& name) { return testing::TempDir() + "qv_image_io_" + name; }
+// The files the tests write, in a scratch directory removed when the tests end.
+std::string TempPath(const std::string& name) {
+  static const test::ScratchDirectory scratch("qv-image-io");
+  return scratch.PathOf(name);
+}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

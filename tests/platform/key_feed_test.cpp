@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace qv {
 namespace {
 
@@ -36,6 +38,9 @@ struct FeedCase {
   std::string typed;
   bool repeats_at_end;
 };
+
+void PrintTo(const FeedCase& c, std::ostream* out) { *out << c.what; }
+
 
 class KeyFeedTyping : public testing::TestWithParam<FeedCase> {};
 
@@ -84,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A Ctrl combination waits for its text; its release in the same batch still ends it.
         FeedCase{"batched Ctrl+A", {Down(0, kAKey, kCtrl, 'a'), Up(0, kAKey), End(0), End(5000)}, "\x01", false},
         FeedCase{"held Ctrl+A", {Down(0, kAKey, kCtrl, 'a'), End(0), End(500)}, "\x01\x01", true}));
+
+TEST(KeyFeed, ARepeatDueWhileNoReleaseCouldBeSeenWaitsForTheNextTurn) {
+  Keyboard keyboard;
+  KeyFeed feed;
+  feed.KeyDown({.symbol = U'+', .key = kPlusKey}, keyboard, 0);
+  feed.Text("+", keyboard, 0);
+  feed.EndOfEvents(keyboard, 800, KeyFeed::DueRepeat::kHold);  // the reader drew for 0.8 s
+  EXPECT_EQ(keyboard.presses(), 1u);
+  feed.KeyUp(kPlusKey, keyboard, 810);  // the release, reported once the browser had its turn
+  feed.EndOfEvents(keyboard, 810);
+  EXPECT_EQ(keyboard.presses(), 1u);
+  EXPECT_EQ(feed.NextRepeat_ms(), std::nullopt);
+}
 
 TEST(KeyFeed, FullScreenScreenshotAndCopyKeysAreTheWindowsOwnInTheirOrder) {
   Keyboard keyboard;

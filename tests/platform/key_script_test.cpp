@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/headless/headless_backend.h"
 
 namespace qv {
@@ -18,6 +20,9 @@ struct ScriptCase {
   std::vector<KeyPress> keys;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << "\"" << c.script << "\""; }
+
+
 class KeyScriptParses : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(KeyScriptParses, IntoTheseKeys) {
@@ -34,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"{Esc}{Enter}{Backspace}{Tab}{Space}", Chars("\x1B\r\b\t ")},
         ScriptCase{"{Up}{Down}{Left}{Right}", {Scan(72), Scan(80), Scan(75), Scan(77)}},
         ScriptCase{"{Home}{End}{PgUp}{PgDn}{Ins}{Del}", {Scan(71), Scan(79), Scan(73), Scan(81), Scan(82), Scan(83)}},
+        ScriptCase{"a{Close}", {KeyPress::Character('a'), KeyPress::Close()}},  // the window closed
         ScriptCase{"{F1}{F5}{F10}{Shift+F12}", {Scan(59), Scan(63), Scan(68), Scan(136)}},
         ScriptCase{"{Alt+Q}{Alt+P}{Alt+A}{Alt+L}{Alt+Z}{Alt+M}", {Scan(16), Scan(25), Scan(30), Scan(38), Scan(44), Scan(50)}},
         // Modifiers, through the same translation as the window's and the browser's keys.

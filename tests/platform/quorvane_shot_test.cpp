@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/scratch_directory.h"
+
 namespace qv {
 namespace {
 
@@ -98,8 +100,8 @@ class QuorvaneShot : public testing::Test {
 };
 
 TEST_F(QuorvaneShot, WaitingRunWritesItsOutputsAndState) {
-  const fs::path dir = fs::path(testing::TempDir()) / "qv_shot";
-  fs::create_directories(dir);
+  const test::ScratchDirectory scratch("qv-shot");
+  const fs::path& dir = scratch.path();
   const ShotRun run = Shot("--keys x --png '" + (dir / "a.png").string() + "' --pixels '" + (dir / "a.pgm").string() +
                        "' --cells '" + (dir / "a.txt").string() + "' --state");
   EXPECT_EQ(run.exit_code, 0);
@@ -137,22 +139,14 @@ class QuorvaneShotFaults : public QuorvaneShot {
   void SetUp() override {
     QuorvaneShot::SetUp();
     if (IsSkipped()) return;
-    std::string pattern = (fs::temp_directory_path() / "qv-shot-faults-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);  // others may look in, for the run as another user
   }
-  void TearDown() override {
-    if (folder_.empty()) return;
-    chmod(folder_.c_str(), 0755);
-    fs::remove_all(folder_);
-  }
-  std::string In(const std::string& name) const { return (folder_ / name).string(); }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(In(name), std::ios::binary) << bytes;
-  }
+  void TearDown() override { chmod(folder_.c_str(), 0755); }  // so that it can be removed
+  std::string In(const std::string& name) const { return scratch_.PathOf(name); }
+  void Put(const std::string& name, const std::string& bytes) const { scratch_.Write(name, bytes); }
 
-  fs::path folder_;
+  test::ScratchDirectory scratch_{"qv-shot-faults"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(QuorvaneShotFaults, AFailedWriteLeavesEveryOldFileAsItWas) {

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/scratch_directory.h"
+
 namespace qv {
 namespace {
 
@@ -19,17 +21,8 @@ namespace fs = std::filesystem;
 
 class SafeFileWriteTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qv-safe-write-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary) << bytes;
-  }
+  std::string PathOf(const std::string& name) const { return scratch_.PathOf(name); }
+  void Put(const std::string& name, const std::string& bytes) const { scratch_.Write(name, bytes); }
   std::string Content(const std::string& name) const {
     std::ifstream file(PathOf(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -46,7 +39,8 @@ class SafeFileWriteTest : public testing::Test {
     return info.st_mode;
   }
 
-  fs::path folder_;
+  test::ScratchDirectory scratch_{"qv-safe-write"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(SafeFileWriteTest, ANewFileTakesTheUsualPermissions) {

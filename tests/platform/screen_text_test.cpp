@@ -10,9 +10,9 @@
 
 #include "platform/cp437.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -79,8 +79,7 @@ TEST(ScreenText, ThePageFramesRowsAreLeftOutAndNeverReadAcross) {
 }
 
 TEST(ScreenText, TextScreenReadsItsCells) {
-  HeadlessBackend backend;
-  StartSession(backend);
+  test::Session session;
   SetScreenMode(Screen::kText);
   SetTextCursor(3, 10);
   PrintText("\xC9\xCD\xBB hello");  // a box corner and edge, then a word
@@ -97,12 +96,8 @@ class IssueScreenText : public testing::Test {
   void TearDown() override { std::filesystem::current_path(previous_); }
 
   static std::vector<TextRegion> RegionsAfter(std::string_view keys) {
-    HeadlessBackend backend(keys);
-    try {
-      StartSession(backend);
-      RunReader();
-    } catch (const ReaderStop&) {
-    }
+    test::Session session(keys);
+    session.RunWholeReader();
     return ScreenTextRegions(TheDisplay());
   }
 

@@ -1,8 +1,11 @@
 // The text-mode closing screen, cell by cell.
-#include "shell/issue_text.h"
-#include "tests/reader/reader_session.h"
+#include <gtest/gtest.h>
 
-namespace qv::testing {
+#include "services/issue_text.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
+
+namespace qv::test {
 namespace {
 
 constexpr std::uint8_t kShadeAttribute = 0x42;    // green on red
@@ -21,7 +24,7 @@ class ReaderClosing : public ::testing::Test {
     ASSERT_NE(end, RunEnd::kScriptUsedUp);
     if (end == RunEnd::kExited) exit_code_ = session_.exit_code();
   }
-  ReaderSession session_{""};
+  Session session_{""};
   int exit_code_ = -1;
 };
 
@@ -29,7 +32,7 @@ bool InBox(int row, int column) { return row >= 5 && row <= 14 && column >= 20 &
 
 // The closing lines stand at row 16 column 10, row 17 column 23, row 18 column 16.
 bool InClosingLine(int row, int column) {
-  const auto& lines = IssueLines("closing_lines");
+  const auto lines = IssueLines(IssueRole::kClosingLines);
   constexpr int kColumns[] = {10, 23, 16};
   const int i = row - 16;
   if (i < 0 || i > 2 || static_cast<std::size_t>(i) >= lines.size()) return false;
@@ -76,8 +79,8 @@ std::string CellText(int row, int column, std::size_t length) {
 }
 
 TEST_F(ReaderClosing, ContactBlockAndClosingLines) {
-  const auto& contact = IssueLines("closing_contact");
-  const auto& lines = IssueLines("closing_lines");
+  const auto contact = IssueLines(IssueRole::kClosingContact);
+  const auto lines = IssueLines(IssueRole::kClosingLines);
   if (contact.empty() && lines.empty()) GTEST_SKIP() << "the issue has no contact block";
   ASSERT_EQ(contact.size(), 6U);
   for (int i = 0; i < 6; ++i) {
@@ -95,4 +98,4 @@ TEST_F(ReaderClosing, ContactBlockAndClosingLines) {
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

@@ -1,12 +1,10 @@
-#include "shell/current_screen.h"
+#include "reader/current_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -27,12 +25,8 @@ class ScreenNameAfter : public testing::TestWithParam<NameCase> {
 };
 
 TEST_P(ScreenNameAfter, Keys) {
-  HeadlessBackend backend(GetParam().keys);
-  try {
-    StartSession(backend);
-    RunReader();
-  } catch (const ReaderStop&) {
-  }
+  test::Session session(GetParam().keys);
+  session.RunWholeReader();
   EXPECT_EQ(CurrentScreenName(), GetParam().name);
 }
 
@@ -46,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenNameAfter,
                                          NameCase{"xy{Esc}", {"closing screen", "closing"}}));
 
 TEST(ScreenName, TheBlankTextScreenBeforeTheTitleHasNoName) {
-  HeadlessBackend backend;
-  StartSession(backend);
+  test::Session session;
   EXPECT_EQ(CurrentScreenName(), (ScreenName{"", "screen"}));
 }
 

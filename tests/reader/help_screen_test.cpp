@@ -1,16 +1,19 @@
 // The help screen as start-up shows it: the script ends at the key that dismisses it.
+#include <gtest/gtest.h>
+
 #include <array>
 
-#include "shell/issue_text.h"
-#include "tests/reader/reader_session.h"
+#include "services/issue_text.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
 
-namespace qv::testing {
+namespace qv::test {
 namespace {
 
 class ReaderHelp : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(session_.RunWholeReader(), RunEnd::kScriptUsedUp); }
-  ReaderSession session_{"x"};  // the title key only
+  Session session_{"x"};  // the title key only
 };
 
 TEST_F(ReaderHelp, KeyHelpInYellowAndTheHintInLightRed) {
@@ -49,8 +52,8 @@ TEST_F(ReaderHelp, AdvertisersNoticeAtItsPlaces) {
       {{4, 33}, {5, 33}, {6, 32}, {7, 33}, {8, 32}, {9, 33}, {10, 33}, {11, 35}, {12, 32}}};
   constexpr std::array<Place, 10> kNotice = {
       {{13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 11}, {18, 2}, {19, 2}, {20, 2}, {21, 2}, {22, 6}}};
-  const auto& slogan = IssueLines("help_slogan");
-  const auto& notice = IssueLines("help_notice");
+  const auto slogan = IssueLines(IssueRole::kHelpSlogan);
+  const auto notice = IssueLines(IssueRole::kHelpNotice);
   if (slogan.empty() && notice.empty()) GTEST_SKIP() << "the issue has no notice";
   ASSERT_EQ(slogan.size(), kSlogan.size());
   ASSERT_EQ(notice.size(), kNotice.size());
@@ -63,4 +66,4 @@ TEST_F(ReaderHelp, AdvertisersNoticeAtItsPlaces) {
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

@@ -1,16 +1,19 @@
 // The index page: what it shows, which keys choose, and the first-visit rule.
+#include <gtest/gtest.h>
+
 #include <ostream>
 
-#include "tests/reader/reader_session.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
 
-namespace qv::testing {
+namespace qv::test {
 namespace {
 
 // A later visit: the index only sets the page, the reading loop shows it.
 void ShowLaterIndexVisit() {
   ShowFramedReadingScreen();
-  State().currentPage = 5;
-  State().currentSection = 1;
+  ThePage().currentPage = 5;
+  ThePage().currentSection = 1;
   State().indexSeen = 1;
   ShowIndexPage();
 }
@@ -26,10 +29,10 @@ void PrintTo(const IndexKeyCase& c, std::ostream* out) { *out << "\"" << c.keys 
 class ReaderIndexKeys : public ::testing::TestWithParam<IndexKeyCase> {};
 
 TEST_P(ReaderIndexKeys, ChooseAnEntryOrQuit) {
-  ReaderSession session(GetParam().keys);
+  Session session(GetParam().keys);
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kReturned);
-  EXPECT_EQ(State().currentPage, GetParam().page);
-  EXPECT_EQ(State().currentSection, 0);
+  EXPECT_EQ(ThePage().currentPage, GetParam().page);
+  EXPECT_EQ(ThePage().currentSection, 0);
   EXPECT_EQ(State().quitRequested, GetParam().quit);
   EXPECT_EQ(State().indexSeen, 1);
 }
@@ -47,16 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                       IndexKeyCase{"x{F6}{Esc}", 0, 1}));
 
 TEST(ReaderIndex, InvalidKeysLeaveEverythingAsItIs) {
-  ReaderSession session("E5+{Enter}");
+  Session session("E5+{Enter}");
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 0);
+  EXPECT_EQ(ThePage().currentPage, 0);
   EXPECT_EQ(State().quitRequested, 0);
   EXPECT_EQ(State().indexSeen, 1) << "still set from before";
-  EXPECT_EQ(PrintedAt(20, 54, 1), std::string(1, '\0')) << "nothing echoed";
+  EXPECT_EQ(PrintedAt(20, 54, 1), ".") << "nothing echoed";
 }
 
 TEST(ReaderIndex, ShowsZerosTheEntriesAndTheBook) {
-  ReaderSession session("");
+  Session session("");
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kScriptUsedUp);
   EXPECT_EQ(PrintedAt(23, 12, 2), " 0");
   EXPECT_EQ(PrintedAt(23, 76, 2), " 0");
@@ -90,25 +93,25 @@ TEST(ReaderIndex, FirstVisitShowsTheChosenPageItself) {
   for (const FirstVisitCase& c :
        {FirstVisitCase{"a", 1, 1, " 1", " 1"}, FirstVisitCase{"B", 2, 6, " 2", " 6"},
         FirstVisitCase{"C", 2, 7, " 2", " 7"}, FirstVisitCase{"{F10}", 3, 8, " 3", " 8"}}) {
-    ReaderSession session(c.key);
+    Session session(c.key);
     EXPECT_NE(session.Run([] {
       ShowFramedReadingScreen();
       State().indexSeen = 0;
       ShowIndexPage();
     }), RunEnd::kExited) << c.key;
-    EXPECT_EQ(State().currentPage, c.page) << c.key;
-    EXPECT_EQ(State().currentSection, c.section) << c.key;
+    EXPECT_EQ(ThePage().currentPage, c.page) << c.key;
+    EXPECT_EQ(ThePage().currentSection, c.section) << c.key;
     EXPECT_EQ(PrintedAt(23, 12, 2), c.shown_section) << c.key;
     EXPECT_EQ(PrintedAt(23, 76, 2), c.shown_page) << c.key;
   }
 }
 
 TEST(ReaderIndex, LaterVisitLeavesThePageToTheLoop) {
-  ReaderSession session("B");
+  Session session("B");
   EXPECT_EQ(session.Run(ShowLaterIndexVisit), RunEnd::kReturned);
-  EXPECT_EQ(State().currentPage, 6);
+  EXPECT_EQ(ThePage().currentPage, 6);
   EXPECT_EQ(PrintedAt(23, 76, 2), " 0") << "page 6 not shown yet";
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

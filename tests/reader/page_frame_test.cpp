@@ -1,8 +1,11 @@
 // The page frame's bands, labels and title line, and the numbers every page shows.
-#include "shell/issue_text.h"
-#include "tests/reader/reader_session.h"
+#include <gtest/gtest.h>
 
-namespace qv::testing {
+#include "services/issue_text.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
+
+namespace qv::test {
 namespace {
 
 bool AllPixels(int x1, int y1, int x2, int y2, int attribute) {
@@ -15,7 +18,7 @@ bool AllPixels(int x1, int y1, int x2, int y2, int attribute) {
 }
 
 TEST(ReaderFrame, BandsBodyAndPalette) {
-  ReaderSession session("");
+  Session session("");
   ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
   EXPECT_EQ(TheDisplay().ega_palette[0], 9);
   EXPECT_TRUE(AllPixels(0, 40, 639, 306, 0)) << "page body";
@@ -33,7 +36,7 @@ TEST(ReaderFrame, BandsBodyAndPalette) {
 }
 
 TEST(ReaderFrame, LabelsAndHintsInYellowOnBlue) {
-  ReaderSession session("");
+  Session session("");
   ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
   struct Label {
     int row, column;
@@ -52,11 +55,11 @@ TEST(ReaderFrame, LabelsAndHintsInYellowOnBlue) {
 }
 
 TEST(ReaderFrame, TitleLineFromColumn18) {
-  const auto& title = IssueLines("frame_title");
+  const auto title = IssueLines(IssueRole::kFrameTitle);
   if (title.size() < 2) GTEST_SKIP() << "the issue has no title line";
-  ReaderSession session("");
+  Session session("");
   ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
-  EXPECT_EQ(PrintedAt(2, 18, 62), title[0] + title[1]);
+  EXPECT_EQ(PrintedAt(2, 18, 62), std::string(title[0]) + std::string(title[1]));
   EXPECT_EQ(CellAttributes(2, 17), std::set<int>{15});
   EXPECT_EQ(CellAttributes(2, 18), std::set<int>{0}) << "the line opens with a blank";
 }
@@ -69,11 +72,11 @@ struct NumbersCase {
 TEST(ReaderFrame, PageNumbersInTheirFieldsAndTheBodyCleared) {
   for (const NumbersCase& c : {NumbersCase{0, 0, " 0", " 0"}, NumbersCase{1, 5, " 1", " 5"},
                                NumbersCase{3, 19, " 3", "19"}}) {
-    ReaderSession session("");
+    Session session("");
     ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
     SetViewport(0, 40, 639, 306, 4);  // something drawn in the body
-    State().currentSection = static_cast<std::int16_t>(c.section);
-    State().currentPage = static_cast<std::int16_t>(c.page);
+    ThePage().currentSection = static_cast<std::int16_t>(c.section);
+    ThePage().currentPage = static_cast<std::int16_t>(c.page);
     ShowPageNumbers();
     EXPECT_EQ(PrintedAt(23, 12, 2), c.shown_section);
     EXPECT_EQ(PrintedAt(23, 76, 2), c.shown_page);
@@ -84,15 +87,15 @@ TEST(ReaderFrame, PageNumbersInTheirFieldsAndTheBodyCleared) {
 }
 
 TEST(ReaderFrame, NumbersStayInPlaceAfterTheScreenScrolled) {
-  const auto& title = IssueLines("frame_title");
+  const auto title = IssueLines(IssueRole::kFrameTitle);
   if (title.empty()) GTEST_SKIP() << "the issue has no title line";
-  ReaderSession session("");
+  Session session("");
   ASSERT_EQ(session.Run(ShowFramedReadingScreen), RunEnd::kReturned);
   // A line end on row 24 scrolls rows 1..24, frame included, up by one row.
   SetTextCursor(24, 1);
   PrintText("", LineEnd::kYes);
-  State().currentSection = 3;
-  State().currentPage = 9;
+  ThePage().currentSection = 3;
+  ThePage().currentPage = 9;
   ShowPageNumbers();
   EXPECT_EQ(PrintedAt(23, 12, 2), " 3");
   EXPECT_EQ(PrintedAt(23, 76, 2), " 9");
@@ -101,4 +104,4 @@ TEST(ReaderFrame, NumbersStayInPlaceAfterTheScreenScrolled) {
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

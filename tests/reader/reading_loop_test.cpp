@@ -1,11 +1,14 @@
 // The whole reader on key scripts: title key, help key, the first index visit, then the loop.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include <ostream>
 
-#include "tests/reader/reader_session.h"
+#include "tests/support/screen.h"
+#include "tests/support/session.h"
 
-namespace qv::testing {
+namespace qv::test {
 namespace {
 
 // Title key and help key: the next key is the first index choice.
@@ -21,9 +24,9 @@ void PrintTo(const LoopCase& c, std::ostream* out) { *out << "\"" << c.keys << "
 class ReaderLoopPages : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(ReaderLoopPages, StepsWithWrapAround) {
-  ReaderSession session(std::string(kToIndex) + std::string(GetParam().keys));
+  Session session(std::string(kToIndex) + std::string(GetParam().keys));
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, GetParam().page);
+  EXPECT_EQ(ThePage().currentPage, GetParam().page);
   EXPECT_EQ(State().quitRequested, 0);
   // The page shown sets its own numbers in the status line.
   const int page = GetParam().page;
@@ -41,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReaderLoopPages,
                                            LoopCase{"D+++", 11}));
 
 TEST(ReaderLoop, OtherKeysChangeAndRedrawNothing) {
-  ReaderSession before(std::string(kToIndex) + "D");
+  Session before(std::string(kToIndex) + "D");
   ASSERT_EQ(before.RunWholeReader(), RunEnd::kScriptUsedUp);
   const std::vector<std::uint8_t> pixels = TheDisplay().pixels;
   const auto printed = TheDisplay().printed;
 
-  ReaderSession after(std::string(kToIndex) + "Dx7{Enter} {Up}{F1}{Tab}=");
+  Session after(std::string(kToIndex) + "Dx7{Enter} {Up}{F1}{Tab}=");
   ASSERT_EQ(after.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 8);
+  EXPECT_EQ(ThePage().currentPage, 8);
   EXPECT_EQ(State().lastKey, '=');
   EXPECT_TRUE(TheDisplay().pixels == pixels);
   EXPECT_TRUE(TheDisplay().printed == printed);
@@ -68,11 +71,11 @@ std::vector<std::uint8_t> FramePixels() {
 }
 
 TEST(ReaderLoop, PageChangesLeaveTheFrameUntouched) {
-  ReaderSession first(std::string(kToIndex) + "A");
+  Session first(std::string(kToIndex) + "A");
   ASSERT_EQ(first.RunWholeReader(), RunEnd::kScriptUsedUp);
   const std::vector<std::uint8_t> frame = FramePixels();
 
-  ReaderSession later(std::string(kToIndex) + "A-+-+");
+  Session later(std::string(kToIndex) + "A-+-+");
   ASSERT_EQ(later.RunWholeReader(), RunEnd::kScriptUsedUp);
   EXPECT_TRUE(FramePixels() == frame);
 }
@@ -80,42 +83,42 @@ TEST(ReaderLoop, PageChangesLeaveTheFrameUntouched) {
 TEST(ReaderLoop, IndexKeysOpenTheIndex) {
   // F5 arrives as 0 (ignored) and then "?".
   for (const std::string_view key : {"?", "/", "{F5}"}) {
-    ReaderSession session(std::string(kToIndex) + "A" + std::string(key));
+    Session session(std::string(kToIndex) + "A" + std::string(key));
     EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp) << key;
-    EXPECT_EQ(State().currentPage, 0) << key;
+    EXPECT_EQ(ThePage().currentPage, 0) << key;
     EXPECT_EQ(PrintedAt(7, 6, 11), " I N D E X ") << key;
   }
 }
 
 TEST(ReaderLoop, LaterIndexVisitShowsTheChosenPageOnce) {
-  ReaderSession session(std::string(kToIndex) + "A/d+");
+  Session session(std::string(kToIndex) + "A/d+");
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 9);  // "+" after D
+  EXPECT_EQ(ThePage().currentPage, 9);  // "+" after D
   EXPECT_EQ(State().indexSeen, 1);
 }
 
 TEST(ReaderLoop, EscOnTheIndexGoesStraightToTheClosingScreen) {
   // First visit, later visit, and Esc from a page.
   for (const std::string_view keys : {"{Esc}", "A?{Esc}", "A/x{Esc}", "A{Esc}"}) {
-    ReaderSession session(std::string(kToIndex) + std::string(keys));
+    Session session(std::string(kToIndex) + std::string(keys));
     EXPECT_NE(session.RunWholeReader(), RunEnd::kScriptUsedUp) << keys;
     EXPECT_EQ(session.exit_code(), 0) << keys;
     EXPECT_EQ(TheDisplay().screen, Screen::kText) << keys;
     EXPECT_EQ(State().quitRequested, 1) << keys;
     if (keys != "A{Esc}") {
       // No page was dispatched in between: the index left the page at 0.
-      EXPECT_EQ(State().currentPage, 0) << keys;
+      EXPECT_EQ(ThePage().currentPage, 0) << keys;
     }
   }
 }
 
 TEST(ReaderLoop, TwoCharacterKeyAtTheTitlePassesTheHelpScreen) {
   // The title takes the 0 of F5, the help screen its "?", the index the "A".
-  ReaderSession session("{F5}A");
+  Session session("{F5}A");
   EXPECT_EQ(session.RunWholeReader(), RunEnd::kScriptUsedUp);
-  EXPECT_EQ(State().currentPage, 1);
+  EXPECT_EQ(ThePage().currentPage, 1);
   EXPECT_EQ(State().indexSeen, 1);
 }
 
 }  // namespace
-}  // namespace qv::testing
+}  // namespace qv::test

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "services_fixture.h"
 
 namespace qv::test {
@@ -30,29 +32,29 @@ TEST_F(EntryLineTest, ItemRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    StartSession(backend);
+    session.Start("");
     SetScreenMode(Screen::kEga350);
-    backend.TypeEach(c.typed);
+    Type(c.typed);
     EXPECT_EQ(ReadEntry(), c.entry);
   }
 }
 
 TEST_F(EntryLineTest, EchoesAtTheCursorAndEndsTheLine) {
   SetTextCursor(17, 67);
-  backend.TypeEach("123\b\b4\r");
+  Type("123\b\b4\r");
   EXPECT_EQ(ReadEntry(), "14");
   EXPECT_EQ(PrintedAt(17, 67, 3), "14 ");
   EXPECT_EQ(GetTextCursor(), (TextPosition{18, 1}));
 }
 
 TEST_F(EntryLineTest, CursorAndFunctionKeysAreIgnored) {
-  backend.Script({Keys("4"), Keys(std::string("\0K", 2)), Keys(std::string("\0;", 2)), Keys("\r")});
+  Type("4{Left}{F1}\r");
   EXPECT_EQ(ReadEntry(), "4");
 }
 
 TEST_F(EntryLineTest, CommaAsksToRedoFromStart) {
   SetTextCursor(17, 67);
-  backend.TypeEach("1,2\r3\r");
+  Type("1,2\r3\r");
   EXPECT_EQ(ReadEntry(), "3");
   EXPECT_EQ(PrintedAt(17, 67, 3), "1,2");
   EXPECT_EQ(PrintedAt(19, 1, 16), "Redo from start.");
@@ -61,22 +63,22 @@ TEST_F(EntryLineTest, CommaAsksToRedoFromStart) {
 }
 
 TEST_F(EntryLineTest, CommaAfterAQuotedItemAsksToRedo) {
-  backend.TypeEach("\"a\",b\rc\r");
+  Type("\"a\",b\rc\r");
   EXPECT_EQ(ReadEntry(), "c");
 }
 
 TEST_F(EntryLineTest, BackspaceCrossesTheRowTheEchoWrappedFrom) {
   SetTextCursor(5, 79);
-  backend.TypeEach("abc\b\b\r");
+  Type("abc\b\b\r");
   EXPECT_EQ(ReadEntry(), "a");
   EXPECT_EQ(PrintedAt(5, 79, 2), "a ");
   EXPECT_EQ(PrintedAt(6, 1, 1), " ");
 }
 
 TEST_F(EntryLineTest, LongestEntryIsKept) {
-  backend.TypeEach(std::string(300, '9') + "\r");
+  Type(std::string(300, '9') + "\r");
   EXPECT_EQ(ReadEntry(), std::string(255, '9'));
-  EXPECT_EQ(backend.bells, 45);
+  EXPECT_EQ(backend().bell_count(), 45);
 }
 
 }  // namespace

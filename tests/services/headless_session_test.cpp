@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/screen_services.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
 
 TEST(HeadlessSession, ScriptedKeysArriveAsTheReaderReadsThem) {
-  HeadlessBackend backend("{Del}a{F5}");
-  StartSession(backend);
+  test::Session session("{Del}a{F5}");
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(ReadKey(), 'S');
   WaitKeyPress();  // presses "a" and leaves it
@@ -20,8 +20,7 @@ TEST(HeadlessSession, ScriptedKeysArriveAsTheReaderReadsThem) {
 }
 
 TEST(HeadlessSession, WaitKeyPressNeedsANewKey) {
-  HeadlessBackend backend("xy");
-  StartSession(backend);
+  test::Session session("xy");
   TheKeyboard().Press(KeyPress::Character('w'));
   WaitKeyPress();
   EXPECT_EQ(ReadKey(), 'w');
@@ -30,8 +29,7 @@ TEST(HeadlessSession, WaitKeyPressNeedsANewKey) {
 }
 
 TEST(HeadlessSession, EntryWithRedoFromStart) {
-  HeadlessBackend backend("1,2{Enter}3{Enter}");
-  StartSession(backend);
+  test::Session session("1,2{Enter}3{Enter}");
   SetScreenMode(Screen::kEga350);
   SetTextCursor(17, 67);
   EXPECT_EQ(ReadEntry(), "3");
@@ -39,8 +37,7 @@ TEST(HeadlessSession, EntryWithRedoFromStart) {
 }
 
 TEST(HeadlessSession, UserBreakEndsWithBreakMessage) {
-  HeadlessBackend backend("ab{Break}c");
-  StartSession(backend);
+  test::Session session("ab{Break}c");
   SetScreenMode(Screen::kEga350);
   int exit_code = -1;
   try {

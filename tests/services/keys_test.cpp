@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "services_fixture.h"
 
 namespace qv::test {
@@ -5,53 +7,53 @@ namespace {
 
 using KeysTest = ServicesTest;
 
-const std::string kDelete("\0S", 2);
-const std::string kDown("\0P", 2);
+const std::string kDelete("\0S", 2);  // {Del}
+const std::string kDown("\0P", 2);    // {Down}
 
 TEST_F(KeysTest, ReadKeySplitsAKeyWithoutCharacterCode) {
-  backend.Script({Keys(kDelete), Keys("x")});
+  Type("{Del}x");
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(ReadKey(), 'S');
   EXPECT_EQ(ReadKey(), 'x');
-  EXPECT_EQ(backend.waits, 2);  // the scan code was already waiting
+  EXPECT_EQ(backend().waits(), 2);  // the scan code was already waiting
 }
 
 TEST_F(KeysTest, PollKeyTakesBothCharactersOrNothing) {
   EXPECT_EQ(PollKey(), "");
-  backend.Script({Keys(kDown), Keys("a")});
+  Type("{Down}a");
   EXPECT_EQ(PollKey(), kDown);
   EXPECT_EQ(PollKey(), "a");
   EXPECT_EQ(PollKey(), "");
 }
 
 TEST_F(KeysTest, PollKeyAfterReadKeyTookTheZeroGetsTheScanCode) {
-  backend.Script({Keys(kDelete)});
+  Type("{Del}");
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(PollKey(), "S");
 }
 
 TEST_F(KeysTest, WaitKeyPressLeavesTheKeyToBeRead) {
-  backend.Script({Keys("q")});
+  Type("q");
   WaitKeyPress();
-  ASSERT_EQ(backend.waits, 1);
+  ASSERT_EQ(backend().waits(), 1);
   EXPECT_EQ(ReadKey(), 'q');
 }
 
 TEST_F(KeysTest, KeysTypedBeforeWaitKeyPressDoNotEndIt) {
   TheKeyboard().Press(KeyPress::Character('a'));
-  backend.Script({Keys("b")});
+  Type("b");
   WaitKeyPress();
-  EXPECT_EQ(backend.waits, 1);
+  EXPECT_EQ(backend().waits(), 1);
   EXPECT_EQ(ReadKey(), 'a');
   EXPECT_EQ(ReadKey(), 'b');
 }
 
 TEST_F(KeysTest, WaitKeyPressEndsOnAKeyThatNoLongerFitsTheBuffer) {
   for (std::size_t i = 0; i < Keyboard::kCapacity; ++i) TheKeyboard().Press(KeyPress::Character('a'));
-  backend.Script({Keys("b")});
+  Type("b");
   WaitKeyPress();  // "b" is lost with a bell, yet it was pressed
-  EXPECT_EQ(backend.waits, 1);
-  EXPECT_EQ(backend.bells, 1);
+  EXPECT_EQ(backend().waits(), 1);
+  EXPECT_EQ(backend().bell_count(), 1);
   EXPECT_EQ(TheKeyboard().buffered_keys(), Keyboard::kCapacity);
 }
 

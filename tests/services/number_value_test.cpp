@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/screen_services.h"
+#include "services/screen_services.h"
 
 #include <gtest/gtest.h>
 

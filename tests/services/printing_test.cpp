@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/fonts.h"
@@ -46,7 +48,7 @@ TEST_F(PrintingTest, WrapAndScrollAtTheBottomOfTheTextViewport) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartSession(backend);
+    session.Start("");
     ASSERT_EQ(SetScreenMode(Screen::kEga350), Outcome::kOk);
     for (int row = 2; row <= 10; ++row) {
       SetTextCursor(row, 1);
@@ -110,7 +112,7 @@ TEST_F(PrintingTest, ControlCodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartSession(backend);
+    session.Start("");
     SetScreenMode(Screen::kEga350);
     SetTextCursor(c.from.row, c.from.column);
     PrintText(c.text);
@@ -122,7 +124,7 @@ TEST_F(PrintingTest, ControlCodes) {
 
 TEST_F(PrintingTest, BellSoundsWithoutPrinting) {
   PrintText("\a\a");
-  EXPECT_EQ(backend.bells, 2);
+  EXPECT_EQ(backend().bell_count(), 2);
 }
 
 TEST_F(PrintingTest, FormFeedClearsTheTextViewportOnly) {
@@ -158,7 +160,7 @@ TEST_F(PrintingTest, NumberFields) {
     SetTextCursor(23, 12);
     PrintNumberField(c.value, c.width);
     EXPECT_EQ(PrintedAt(23, 12, 3), (c.shown + std::string(3 - std::string(c.shown).size(), '.')));
-    StartSession(backend);
+    session.Start("");
   }
 }
 
@@ -190,7 +192,7 @@ TEST_F(PrintingTest, SetTextCursorLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-    StartSession(backend);
+    session.Start("");
     SetScreenMode(c.screen);
     SetTextCursor(7, 9);
     EXPECT_EQ(SetTextCursor(c.row, c.column), c.outcome);
@@ -202,7 +204,7 @@ TEST_F(PrintingTest, SetTextCursorLimits) {
 
 TEST_F(PrintingTest, GraphicsCellIsGlyphInForegroundOnAttributeZero) {
   for (const Screen screen : {Screen::kEga350, Screen::kVga480}) {
-    StartSession(backend);
+    session.Start("");
     SetScreenMode(screen);
     const int cell_height_px = GeometryOf(screen).cell_height_px;
     SetViewport(0, 0, 639, 2 * cell_height_px, 6);  // something to paint over

@@ -1,4 +1,6 @@
-#include "art/graphics_state.h"
+#include <gtest/gtest.h>
+
+#include "services/graphics_state.h"
 #include "services_fixture.h"
 
 namespace qv::test {
@@ -20,7 +22,7 @@ TEST_F(ScreensTest, SwitchSetsTheScreenUp) {
   };
   const Case cases[] = {{Screen::kEga350, 640, 350, 24}, {Screen::kVga480, 640, 480, 29}};
   for (const Case& c : cases) {
-    StartSession(backend);
+    session.Start("");
     ASSERT_EQ(SetScreenMode(c.screen), Outcome::kOk);
     const Display& display = TheDisplay();
     EXPECT_EQ(display.screen, c.screen);
@@ -85,7 +87,7 @@ TEST_F(ScreensTest, PaletteEntryOnlyOnTheReadingScreen) {
       {Screen::kText, 0, 9, Outcome::kInvalidArgument},
   };
   for (const Case& c : cases) {
-    StartSession(backend);
+    session.Start("");
     SetScreenMode(c.screen);
     EXPECT_EQ(SetPaletteEntry(c.attribute, c.colour), c.outcome);
     if (c.outcome == Outcome::kOk) {
@@ -112,7 +114,7 @@ TEST_F(ScreensTest, TextColourRules) {
       {Screen::kText, 7, 16, Outcome::kInvalidArgument},
   };
   for (const Case& c : cases) {
-    StartSession(backend);
+    session.Start("");
     SetScreenMode(c.screen);
     EXPECT_EQ(SetTextColour(c.foreground, c.background), c.outcome);
   }
@@ -125,7 +127,7 @@ TEST_F(ScreensTest, StartSessionPutsEverythingBack) {
   SetScreenMode(Screen::kEga350);
   SetViewport(5, 5, 50, 50);
   TheKeyboard().Press(KeyPress::Character('k'));
-  StartSession(backend);
+  StartSession(backend());
   EXPECT_EQ(TheDisplay().screen, Screen::kText);
   EXPECT_EQ(TheDisplay().ega_palette, kDefaultEgaPalette);
   EXPECT_FALSE(TheKeyboard().HasKey());

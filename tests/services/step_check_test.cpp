@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "services_fixture.h"
 
 namespace qv::test {
@@ -26,7 +28,7 @@ TEST_F(StepCheckTest, BreakPrintsAtTheCursorAndEnds) {
   EXPECT_EQ(PrintedAt(10, 5, 8), "*Break*.");
   EXPECT_EQ(Services().row, 11);  // a line end follows the message
   EXPECT_FALSE(TheKeyboard().HasKey());
-  EXPECT_EQ(backend.final_screens, 1);
+  EXPECT_EQ(backend().final_screens(), 1);
 }
 
 TEST_F(StepCheckTest, BreakDuringAWaitActsWhenTheWaitEnds) {
@@ -41,33 +43,33 @@ TEST_F(StepCheckTest, BreakDuringAWaitActsWhenTheWaitEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartSession(backend);
-    backend.Script({Break(), Keys("x")});
+    session.Start("{Break}x");
     EXPECT_EQ(ExitCodeOf(c.wait), kBreakExitCode);
     EXPECT_EQ(PrintedAt(1, 1, 7), "*Break*");
   }
 }
 
 TEST_F(StepCheckTest, ClosedWindowEndsWithZero) {
-  backend.Script({Event{Event::Kind::kClose, {}}});
+  Type("{Close}");
   EXPECT_EQ(ExitCodeOf([] { ReadKey(); }), 0);
-  EXPECT_EQ(backend.final_screens, 0);
+  EXPECT_EQ(backend().final_screens(), 0);
 }
 
 TEST_F(StepCheckTest, PauseHaltsUntilReleased) {
+  Type("{Pause}");  // pressed again while the reader is halted
   TheKeyboard().Press(KeyPress::Pause());
   PrintText("a");
-  EXPECT_EQ(backend.paused_waits, 1);
+  EXPECT_EQ(backend().paused_waits(), 1);
   EXPECT_EQ(TheDisplay().cells[0].character, 'a');
 }
 
 TEST_F(StepCheckTest, EveryServiceCallIsAStep) {
-  const int before = backend.steps;
+  const int before = backend().steps();
   PrintText("a");
   GetTextCursor();
   ClearScreen();
   AtFileEnd();
-  EXPECT_EQ(backend.steps - before, 4);
+  EXPECT_EQ(backend().steps() - before, 4);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 
 #include "services_fixture.h"
 #include "tests/read_faults.h"
+#include "tests/support/scratch_directory.h"
 
 namespace qv::test {
 namespace {
@@ -15,22 +18,8 @@ namespace fs = std::filesystem;
 // Runs each test in a fresh directory of its own, the current directory while it runs.
 class TextFileTest : public ServicesTest {
  protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "qv-text-file-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    fs::current_path(directory_);
-  }
-  void TearDown() override {
-    CloseTextFile();
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
-  static void Write(const std::string& name, std::string_view bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  void TearDown() override { CloseTextFile(); }
+  void Write(const std::string& name, std::string_view bytes) const { scratch_.Write(name, bytes); }
   // A file of `size` NUL bytes that takes no room on the disk.
   static void WriteNulRun(const std::string& name, std::size_t size) {
     std::ofstream{name};
@@ -47,8 +36,8 @@ class TextFileTest : public ServicesTest {
   }
 
  private:
-  fs::path previous_;
-  fs::path directory_;
+  ScratchDirectory scratch_{"qv-text-file"};
+  CurrentDirectory in_scratch_{scratch_.path()};
 };
 
 TEST_F(TextFileTest, TextLineRules) {
@@ -212,14 +201,14 @@ TEST_F(TextFileTest, AHundredMegabytesOfNulReachTheNextLineAfterBoundedWork) {
   ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
   std::string line = "stale";
   for (int k = 1; k <= 3; ++k) {
-    const int steps_before = backend.steps;
+    const int steps_before = backend().steps();
     const std::size_t read_before = InjectedReads::bytes_read();
     ASSERT_FALSE(AtFileEnd());
     ASSERT_EQ(ReadTextLine(line), Outcome::kOk);
     EXPECT_EQ(line, "");
     EXPECT_LE(InjectedReads::bytes_read(), k * kLineLimit + kBuffer);
     // The break check ran for every buffer the line took.
-    EXPECT_GE(backend.steps - steps_before, static_cast<int>((InjectedReads::bytes_read() - read_before) / kBuffer));
+    EXPECT_GE(backend().steps() - steps_before, static_cast<int>((InjectedReads::bytes_read() - read_before) / kBuffer));
   }
 }
 
@@ -228,7 +217,7 @@ TEST_F(TextFileTest, ABreakDuringALongReadActsInsideIt) {
   const InjectedReads reads;
   SetScreenMode(Screen::kEga350);
   ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
-  backend.break_at_step = backend.steps + 5;  // pressed while the first line is read
+  backend().BreakAtStep(backend().steps() + 5);  // pressed while the first line is read
   int exit_code = -1;
   std::string line;
   try {

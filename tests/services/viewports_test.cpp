@@ -1,5 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "art/graphics.h"
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "services_fixture.h"
 
 namespace qv::test {

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "art/graphics_state.h"
+#include "services/graphics_state.h"
 #include "art/title.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
-#include "shell/screen_services.h"
+#include "services/machine.h"
+#include "services/page_contract.h"
+#include "services/screen_services.h"
 #include "tests/art/golden_image.h"
+#include "tests/support/session.h"
 
 namespace qv {
 namespace {
@@ -58,7 +59,6 @@ struct PixelFact {
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartSession(backend_);
     DrawTitleSequence();
   }
   static int At(int x, int y) { return TheDisplay().Pixel(x, y); }
@@ -68,7 +68,7 @@ class TitleTest : public ::testing::Test {
     }
   }
 
-  HeadlessBackend backend_;
+  test::Session session_;
 };
 
 TEST_F(TitleTest, FrameHasRedBandBetweenItsOutlinesAndWhiteInside) {
@@ -180,7 +180,7 @@ TEST_F(TitleTest, LeavesTextColour13Scale3PenOnTheOvalAndTheGraphicsFrame) {
   EXPECT_EQ(Graphics().macro_scale, 3);
   EXPECT_EQ(Graphics().pen_x, 542);
   EXPECT_EQ(Graphics().pen_y, 101);
-  EXPECT_EQ(State().frameStyle, 1);
+  EXPECT_EQ(ThePage().frameStyle, 1);
 }
 
 TEST_F(TitleTest, LetteringRowsLandOnTheirSpans) {
@@ -293,8 +293,7 @@ TEST_F(TitleTest, WholeScreenMatchesTheGoldenImage) { test::ExpectScreenMatchesG
 // ------------------------------------------------------------------------------------------
 
 TEST(LeafEmblem, DrawsTheRotatedLeafAtScaleSixAndLeavesItsState) {
-  HeadlessBackend backend;
-  StartSession(backend);
+  test::Session session;
   SetScreenMode(Screen::kVga480);
   DrawLeafEmblem(320, 120, 6);
   EXPECT_EQ(BoundingBox(TheDisplay(), {0, 639, 0, 479}, {4}), (Box{230, 409, 120, 348}));

@@ -1,6 +1,6 @@
 // Typing into the window as its system does: each key press becomes SDL's key-down event, the
-// text it typed and its key-up event, pushed into SDL's queue in one batch (SDL_PushEvent may
-// be called from any thread). The window backend under test takes them like any others.
+// text it typed and its key-up event, added to SDL's queue in one batch (which may be done from
+// any thread). The window backend under test takes them like any others.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -27,31 +28,44 @@ inline std::unique_ptr<sdl::SdlBackend> DummyWindow() {
   return window;
 }
 
-inline void PushKeyEvent(Uint32 type, SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers) {
+using EventBatch = std::vector<SDL_Event>;
+
+inline SDL_Event KeyEvent(Uint32 type, SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers) {
   SDL_Event event{};
   event.type = type;
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = keycode;
   event.key.keysym.scancode = scancode;
   event.key.keysym.mod = modifiers;
-  SDL_PushEvent(&event);
+  return event;
 }
 
-inline void PushText(std::string_view text) {
+inline SDL_Event TextEvent(std::string_view text) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
   std::memcpy(event.text.text, text.data(), std::min(text.size(), sizeof event.text.text - 1));
-  SDL_PushEvent(&event);
+  return event;
+}
+
+// Adds the events to SDL's queue at once: the window takes them as one batch.
+inline void Push(EventBatch events) {
+  SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
 }
 
 // One key pressed and let go; `text` is what it types ("" for none). Without `release` the key
 // stays held.
 enum class Release { kYes, kNo };
+inline void AddKeyPress(EventBatch& events, SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers,
+                        std::string_view text, Release release = Release::kYes) {
+  events.push_back(KeyEvent(SDL_KEYDOWN, keycode, scancode, modifiers));
+  if (!text.empty()) events.push_back(TextEvent(text));
+  if (release == Release::kYes) events.push_back(KeyEvent(SDL_KEYUP, keycode, scancode, modifiers));
+}
 inline void PushKeyPress(SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers, std::string_view text,
                          Release release = Release::kYes) {
-  PushKeyEvent(SDL_KEYDOWN, keycode, scancode, modifiers);
-  if (!text.empty()) PushText(text);
-  if (release == Release::kYes) PushKeyEvent(SDL_KEYUP, keycode, scancode, modifiers);
+  EventBatch events;
+  AddKeyPress(events, keycode, scancode, modifiers, text, release);
+  Push(std::move(events));
 }
 
 inline Uint16 SdlModifiers(std::uint8_t modifiers) {
@@ -101,24 +115,30 @@ inline SDL_Scancode UsScancode(char c) {
 }
 
 // One key of a key script, as the window system reports it.
-inline void PushStroke(const ScriptedStroke& stroke, Release release = Release::kYes) {
+inline void AddStroke(EventBatch& events, const ScriptedStroke& stroke) {
   switch (stroke.kind) {
     case ScriptedStroke::Kind::kTyped: {
       const char c = stroke.text.size() == 1 ? stroke.text[0] : '\0';
       const bool upper = c >= 'A' && c <= 'Z';
       const SDL_Keycode keycode = upper ? c - 'A' + 'a' : static_cast<unsigned char>(c);
-      PushKeyPress(keycode, UsScancode(c), upper ? KMOD_LSHIFT : KMOD_NONE, stroke.text, release);
+      AddKeyPress(events, keycode, UsScancode(c), upper ? KMOD_LSHIFT : KMOD_NONE, stroke.text);
       return;
     }
     case ScriptedStroke::Kind::kKey: {
       const KeyDown& key = stroke.down;
       if (key.name == KeyName::kCharacter) {
         const char c = key.letter != 0 ? key.letter : stroke.text.empty() ? '\0' : stroke.text[0];
-        PushKeyPress(static_cast<unsigned char>(c), UsScancode(c), SdlModifiers(key.modifiers), stroke.text, release);
+        AddKeyPress(events, static_cast<unsigned char>(c), UsScancode(c), SdlModifiers(key.modifiers), stroke.text);
       } else {
         const SDL_Keycode keycode = SdlKeycode(key.name);
-        PushKeyPress(keycode, SDL_GetScancodeFromKey(keycode), SdlModifiers(key.modifiers), stroke.text, release);
+        AddKeyPress(events, keycode, SDL_GetScancodeFromKey(keycode), SdlModifiers(key.modifiers), stroke.text);
       }
+      return;
+    }
+    case ScriptedStroke::Kind::kClose: {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
       return;
     }
     case ScriptedStroke::Kind::kCode:

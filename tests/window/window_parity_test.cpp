@@ -7,8 +7,10 @@
 #include <filesystem>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
 #include "tests/parity/key_tours.h"
 #include "tests/window/window_typist.h"
 
@@ -22,7 +24,7 @@ const std::vector<parity::Tour>& Tours() {
 
 // Runs the whole reader on `backend` until it ends or its keys are used up.
 void RunToTheEnd(Backend& backend) {
-  StartSession(backend);
+  StartReaderSession(backend);
   try {
     RunReader();
   } catch (const ReaderStop&) {
@@ -55,9 +57,9 @@ TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {
     EXPECT_EQ(parity::Difference(HeadlessScreen(tour, step.strokes_after), shown->second, step.random), "")
         << tour.name << ", \"" << step.keys << "\": " << step.screen;
   }
-  // Each wait sleeps until the key a moment later: it wakes for that key's few events, never
-  // over and over while nothing happens.
-  EXPECT_LE(typist.most_wakeups(), 4u) << tour.name;
+  // Each wait sleeps until the keys typed a moment later, which come as one batch of events: it
+  // wakes for them, never over and over while nothing happens.
+  EXPECT_LE(typist.most_wakeups(), 2u) << tour.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyTours, WindowTour, testing::Range<std::size_t>(0, Tours().size()),

@@ -42,7 +42,9 @@ class WindowTypist final : public Backend {
   void Poll(const Display& display, Keyboard& keyboard) override {
     if (!keyboard.HasKey()) {
       Note(display);
-      PushStroke(strokes_[typed_++]);
+      EventBatch events;
+      AddStroke(events, strokes_[typed_++]);
+      Push(std::move(events));
     }
     window_.Poll(display, keyboard);
   }
@@ -79,15 +81,17 @@ class WindowTypist final : public Backend {
   // screen stays as it is until then: it is noted once for each key.
   void Sleeping(const Display& display, const std::function<void()>& wait,
                 const std::function<bool(KeyPress::Kind)>& ends_wait) {
-    std::vector<ScriptedStroke> keys;
-    do {
+    EventBatch events;
+    for (bool ends = false; !ends;) {
       Note(display);  // the script used up: the run ends here
-      keys.push_back(strokes_[typed_++]);
-    } while (!ends_wait(PressOf(keys.back()).kind));
+      const ScriptedStroke& key = strokes_[typed_++];
+      AddStroke(events, key);
+      ends = ends_wait(PressOf(key).kind);
+    }
     const std::uint64_t before = window_.wakeups();
-    std::thread typist([keys] {
+    std::thread typist([events = std::move(events)]() mutable {
       std::this_thread::sleep_for(kTypingDelay);
-      for (const ScriptedStroke& key : keys) PushStroke(key);
+      Push(std::move(events));
     });
     wait();
     typist.join();

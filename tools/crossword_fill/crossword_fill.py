@@ -2,8 +2,8 @@
 """Search fills for the issue's crossword grid and write the chosen fill's solution lines.
 
 The grid is 9 rows by 16 columns of text cells (text rows 5, 7, ..., 21; text columns 10,
-12, ..., 40). The word slots come from the two clue tables below; the tool checks that they
-cover exactly the open cells of the blocked-cell table before it searches.
+12, ..., 40). The word slots come from the two clue tables below; the cells no word covers
+are the blocked cells.
 
   crossword_fill.py search [--count N] [--seed S] [--words FILE] [--prefer FILE]
       Backtracking search (most constrained slot first, candidate words ordered by a
@@ -22,18 +22,6 @@ kept as found after reading every word; its solution picture was written with
 import argparse
 import random
 import sys
-
-BLOCKED = {
-    5: (16, 26, 34),
-    7: (16, 24, 34),
-    9: (22, 24, 26),
-    11: (10, 18, 32, 40),
-    13: (10, 12, 16, 18, 20, 30, 32, 34, 38, 40),
-    15: (10, 18, 32, 40),
-    17: (24, 26, 28),
-    19: (16, 26, 34),
-    21: (16, 24, 34),
-}
 
 # (number, text row, text column, length)
 ACROSS = [
@@ -76,19 +64,15 @@ def slot_cells(slot, direction):
     return [(row + 2 * i, column) for i in range(length)]
 
 
-def open_cells():
-    return {(r, c) for r in ROWS for c in COLUMNS if c not in BLOCKED.get(r, ())}
-
-
 def slots():
     result = [("A", s, slot_cells(s, "A")) for s in ACROSS]
     result += [("D", s, slot_cells(s, "D")) for s in DOWN]
-    covered = set()
-    for _, _, cells in result:
-        covered.update(cells)
-    if covered != open_cells():
-        sys.exit("clue tables and blocked cells disagree")
     return result
+
+
+def open_cells():
+    """The cells some word covers; every other cell of the grid is blocked."""
+    return {cell for _, _, cells in slots() for cell in cells}
 
 
 def load_words(path, prefer_path, min_score):
@@ -270,9 +254,10 @@ def solution(args):
     if len(rows) != 9 or any(len(r) != 16 for r in rows):
         sys.exit("a fill is 9 lines of 16 characters")
     grid = {}
+    open_ = open_cells()
     for r, line in zip(ROWS, rows):
         for c, ch in zip(COLUMNS, line):
-            blocked = c in BLOCKED.get(r, ())
+            blocked = (r, c) not in open_
             if blocked != (ch == "."):
                 sys.exit(f"fill and blocked cells disagree at text row {r}, column {c}")
             if not blocked:

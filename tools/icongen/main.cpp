@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "desktop/emblem_icon.h"
+#include "apps/desktop/emblem_icon.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

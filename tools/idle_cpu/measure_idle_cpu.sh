@@ -5,7 +5,7 @@
 # closing screen) and samples the process's CPU time (utime + stime) at each.
 #
 # Usage: tools/idle_cpu/measure_idle_cpu.sh [reader] [seconds per wait]
-#   reader             the window program (default build/release/platform/quorvane)
+#   reader             the window program (default build/release/apps/window/quorvane)
 #   seconds per wait   how long each wait is sampled (default 10)
 # Prints one line per wait: its name and the share of one core, and fails when a wait used 1 %
 # or more. Each sample begins once the reader has drawn (no CPU time for half a second) or
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/../.."
 source tools/setup/deps.sh
 qv_install_missing xvfb xdotool x11-apps
 
-reader=$(realpath "${1:-build/release/platform/quorvane}")
+reader=$(realpath "${1:-build/release/apps/window/quorvane}")
 seconds=${2:-10}
 limit_percent=1
 

@@ -41,21 +41,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-// The code point of one UTF-8 sequence of `size` bytes; nullopt when it is malformed, overlong
-// or a surrogate.
-std::optional<char32_t> DecodeOne(std::string_view seq) {
-  const auto lead = static_cast<unsigned char>(seq[0]);
-  char32_t c = seq.size() == 1 ? lead : lead & (0x7F >> seq.size());
-  for (std::size_t i = 1; i < seq.size(); ++i) {
-    const auto next = static_cast<unsigned char>(seq[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kMinimum[seq.size()] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  return c;
-}
-
 std::string HexCodePoint(char32_t c) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string hex = "U+";
@@ -68,18 +53,15 @@ std::optional<std::string> CheckGlyphs(std::string_view utf8) {
   std::size_t pos = 0;
   std::size_t column = 1;
   while (pos < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    const std::size_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                           : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const Utf8Step step = NextUtf8(utf8, pos);
     const auto where = " (character " + std::to_string(column) + ")";
-    if (size == 0 || pos + size > utf8.size()) return "malformed UTF-8" + where;
-    const auto code_point = DecodeOne(utf8.substr(pos, size));
-    if (!code_point) return "malformed UTF-8" + where;
-    if (*code_point < 0x20 || *code_point == 0x7F) {
-      return "control character " + std::to_string(*code_point) + " is not allowed" + where;
+    if (!step.code_point) return "malformed UTF-8" + where;
+    const char32_t code_point = *step.code_point;
+    if (code_point < 0x20 || code_point == 0x7F) {
+      return "control character " + std::to_string(code_point) + " is not allowed" + where;
     }
-    if (!UnicodeToCp437(*code_point)) return HexCodePoint(*code_point) + " has no code page 437 glyph" + where;
-    pos += size;
+    if (!UnicodeToCp437(code_point)) return HexCodePoint(code_point) + " has no code page 437 glyph" + where;
+    pos += step.length;
     ++column;
   }
   return std::nullopt;
@@ -138,6 +120,20 @@ bool IsIssueRoleName(std::string_view name) {
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
   }
   return true;
+}
+
+std::string IssueIdentifier(std::string_view name) {
+  std::string identifier = "k";
+  bool word_start = true;
+  for (const char c : name) {
+    if (c == '_') {
+      word_start = true;
+      continue;
+    }
+    identifier += word_start && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    word_start = false;
+  }
+  return identifier;
 }
 
 std::variant<IssueFacts, IssueTextError> ParseIssueFacts(std::string_view text,

@@ -42,4 +42,8 @@ std::variant<std::vector<std::string>, IssueTextError> ParseIssueText(std::strin
 // A role's name is its file name without ".txt": lower-case letters, digits and "_".
 bool IsIssueRoleName(std::string_view name);
 
+// The name a role or fact has in the reader's code: "k" and its words, each begun in upper case,
+// joined ("closing_contact" is kClosingContact, "s1" kS1).
+std::string IssueIdentifier(std::string_view name);
+
 }  // namespace qv

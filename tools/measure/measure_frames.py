@@ -150,7 +150,7 @@ def report(name, runs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--window", default=ROOT / "build/release/platform/quorvane")
+    parser.add_argument("--window", default=ROOT / "build/release/apps/window/quorvane")
     parser.add_argument("--site", default=ROOT / "build/web/site")
     parser.add_argument("--only", choices=["window", "browser"])
     args = parser.parse_args()

@@ -14,12 +14,13 @@
 
 #include "album_html.h"
 #include "album_plan.h"
-#include "desktop/issue_folder.h"
+#include "apps/desktop/issue_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/monitor_picture.h"
 #include "platform/safe_file_write.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "services/machine.h"
+#include "reader/reader.h"
+#include "reader/reader_state.h"
 
 namespace {
 
@@ -58,14 +59,14 @@ std::optional<std::string> Play(const qv::album::AlbumScreen& screen, std::vecto
   if (!keys) return std::nullopt;
   qv::HeadlessBackend backend(std::move(*keys));
   try {
-    qv::StartSession(backend);
+    qv::StartReaderSession(backend);
     qv::RunReader();
   } catch (const qv::ReaderStop&) {
     // the script is used up: the screen is shown
   }
   const qv::Display& display = qv::TheDisplay();
-  if (display.screen != screen.screen || qv::State().currentPage != screen.page) {
-    error = "the keys '" + screen.keys + "' lead to page " + std::to_string(qv::State().currentPage) +
+  if (display.screen != screen.screen || qv::ThePage().currentPage != screen.page) {
+    error = "the keys '" + screen.keys + "' lead to page " + std::to_string(qv::ThePage().currentPage) +
             ", not to the screen " + screen.image;
     return std::nullopt;
   }

@@ -10,8 +10,9 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/image_io.h"
-#include "shell/machine.h"
-#include "shell/reader_state.h"
+#include "reader/reader.h"
+#include "services/machine.h"
+#include "services/page_contract.h"
 #include "shot_options.h"
 
 namespace {
@@ -67,7 +68,7 @@ int RunShot(int argc, char** argv) {
   qv::HeadlessBackend backend(std::move(*keys));
   std::string outcome;
   try {
-    qv::StartSession(backend);
+    qv::StartReaderSession(backend);
     outcome = "exited " + std::to_string(qv::RunReader());
   } catch (const qv::ReaderStop& stop) {
     outcome = stop.kind == qv::ReaderStop::Kind::kScriptUsedUp ? "waiting" : "exited " + std::to_string(stop.exit_code);
@@ -77,8 +78,8 @@ int RunShot(int argc, char** argv) {
   if (!WriteOutputs(*options, display)) return 1;
   outcome += "\n";
   if (options->print_state) {
-    outcome += std::string("mode=") + ModeName(display.screen) + " page=" + std::to_string(qv::State().currentPage) +
-               " section=" + std::to_string(qv::State().currentSection) + "\n";
+    outcome += std::string("mode=") + ModeName(display.screen) + " page=" + std::to_string(qv::ThePage().currentPage) +
+               " section=" + std::to_string(qv::ThePage().currentSection) + "\n";
   }
   return PrintOutcome(outcome) ? 0 : 1;
 }

@@ -188,8 +188,8 @@
     drawView();
   };
   Module.qvTakeEvent = () => queue.shift() || null;
+  let waits = 0;  // how often the reader has gone to sleep
   // Resolves when an event is queued, or after timeout (ms; -1: never).
-  let waits = 0;
   Module.qvEventArrived = (timeout) => {
     ++waits;
     if (queue.length) return Promise.resolve();

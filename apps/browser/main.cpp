@@ -1,0 +1,17 @@
+// The reader in a web page, started by the page once it has loaded, and again on "Read again".
+// The reader itself shows its last screen (the closing screen, or "*Break*") through the
+// backend; the page keeps it.
+#include "screen_description.h"
+#include "platform/web/web_backend.h"
+#include "reader/reader.h"
+
+int main() {
+  static qv::web::WebBackend backend;
+  backend.DescribeScreensWith(&qv::web::ScreenDescriptionJson);
+  qv::StartReaderSession(backend);
+  try {
+    return qv::RunReader();
+  } catch (const qv::ReaderStop& stop) {
+    return stop.exit_code;  // a user break
+  }
+}

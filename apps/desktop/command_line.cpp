@@ -1,0 +1,48 @@
+#include "apps/desktop/command_line.h"
+
+namespace qv {
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine line;
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> problem;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == "--fullscreen") {
+      if (line.fullscreen && !problem) problem = "--fullscreen given twice";
+      line.fullscreen = true;
+    } else if (arg == "--data" || arg.rfind("--data=", 0) == 0) {
+      std::optional<std::string> folder;
+      if (arg != "--data") folder = arg.substr(7);
+      else if (i + 1 < args.size()) folder = args[++i];
+      if (!problem) {
+        if (!folder || folder->empty()) problem = "--data needs a folder, as in --data ~/quorvane";
+        else if (line.data_folder) problem = "--data given twice";
+      }
+      line.data_folder = folder;
+    } else if (!problem) {
+      problem = arg.rfind('-', 0) == 0 ? "unknown option '" + arg + "'" : "unexpected argument '" + arg + "'";
+    }
+  }
+  if (help) line.action = CommandLine::Action::kShowHelp;
+  else if (version) line.action = CommandLine::Action::kShowVersion;
+  else if (problem) {
+    error = *problem + " (quorvane --help lists the options)";
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::string UsageLine() {
+  return "Usage: quorvane [--fullscreen] [--data DIR] [--help] [--version]  "
+         "Reads The Quorvane of January 9, 1995; keys and files: man quorvane";
+}
+
+std::string VersionLine() { return std::string("quorvane ") + QV_VERSION; }
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+// Page 4: the offer of the editor's doodle.
+#include "art/doodle.h"
+#include "pages/notice_pages.h"
+#include "platform/colours.h"
+#include "platform/cp437.h"
+#include "services/key_prompt.h"
+#include "services/page_contract.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
+
+namespace qv {
+namespace {
+
+constexpr int kBodyBackground = kLightBlue;
+
+}  // namespace
+
+void DoodleOfferPage() {
+  EnterPage(1, 4);
+  SetViewport(0, 40, 639, 306, kBodyBackground);
+  SetPaletteEntry(kBlack, kEgaPureBlue);
+  ClearViewport();
+
+  PrintAt(10, 20, "If You Want To Watch The Editor Doodle", LineEnd::kYes);
+  PrintAt(11, 35, "Press  D", LineEnd::kYes);
+  PrintAt(12, 24, "It Takes A Little Of Your Time", LineEnd::kYes);
+  PrintAt(14, 25, "To Skip, Press Any Other Key", LineEnd::kNo);
+
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kDoodleOffer)) == 'D') {
+    DrawDoodle();
+  } else {
+    ClearViewport();
+    PrintAt(10, 20, "See Ya L8R  --  » + «"_cp437, LineEnd::kYes);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,74 @@
+// What the game shows besides the puzzle: the key help, the selected cell, the solution.
+#include <array>
+#include <string>
+
+#include "platform/cp437.h"
+#include "puzzles/numbergrid/grid_lines.h"
+#include "puzzles/numbergrid/grid_routines.h"
+#include "puzzles/numbergrid/grid_state.h"
+#include "platform/colours.h"
+#include "services/print_at.h"
+
+namespace qv {
+namespace {
+
+struct CellPlace {
+  int row;
+  int column;
+};
+
+// Hidden cells in reading order: grid row r, column c stands at screen row 5 + 2r,
+// column 3 + 4c.
+constexpr std::array<CellPlace, kHiddenCellCount> kHiddenCellPlaces = {{
+    {7, 11}, {7, 19}, {9, 7}, {9, 15}, {9, 23}, {11, 11},
+    {11, 19}, {13, 7}, {13, 15}, {13, 23}, {15, 11}, {15, 19},
+}};
+
+}  // namespace
+
+void ShowGridHelp() {
+  SetTextColour(kLightRed);
+  PrintAt(9, 36, "<SpaceBar> To Select/Skip Hidden Number");
+  PrintAt(10, 53, "Then");
+  PrintAt(11, 39, "<S> To Solve/Change Hidden Number");
+  PrintAt(12, 54, "OR");
+  PrintAt(13, 45, "<A>   To See Solution");
+  PrintAt(14, 54, "OR");
+  PrintAt(15, 44, "<Q> to Quit KalkoPUZZLE");
+}
+
+void DrawGridCell(int n) {
+  if (n < 1 || n > kHiddenCellCount) return;  // no such cell: the step is skipped
+  const CellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  const std::int16_t answer = GridAnswer(n);
+  PrintAt(place.row, place.column, answer == 0 ? std::string("░"_cp437) : std::to_string(answer),
+          LineEnd::kYes);
+}
+
+void MoveGridSelection() {
+  PrintBlanksAt(17, 40, 38);  // the message line
+  const int selected = GridState().gridSelection;
+  if (selected >= 1 && selected <= kHiddenCellCount) {
+    SetTextColour(kLightRed);
+    DrawGridCell(selected);
+    SetTextColour(kWhite);
+    DrawGridCell(selected == 1 ? kHiddenCellCount : selected - 1);
+  }
+  WaitKeyPress();
+}
+
+void ShowGridSolution() {
+  SetTextColour(kLightRed);
+  PrintAt(4, 44, "KalkoPUZZLE", LineEnd::kYes);
+  PrintAt(5, 46, "Solution", LineEnd::kYes);
+  int row = 6;
+  for (const auto line : kGridSolutionLines) PrintAt(row++, 38, line, LineEnd::kYes);
+  PrintAt(17, 38, std::string(kColumnTotalsLine) + "   <Spacebar> twice");
+  // Only Space ends the view; every other key is taken and dropped. With nothing typed the
+  // reader sleeps until the next key press instead of polling in a busy loop.
+  for (std::string key = PollKey(); key != " "; key = PollKey()) {
+    if (key.empty()) WaitKeyPress();
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+// Page 6: the offer of the KalkoPUZZLE, the game on request, then its advertisement.
+#include <array>
+
+#include "platform/cp437.h"
+#include "puzzles/numbergrid/grid_routines.h"
+#include "puzzles/numbergrid/number_grid.h"
+#include "platform/colours.h"
+#include "services/issue_text.h"
+#include "services/key_prompt.h"
+#include "services/print_at.h"
+#include "services/page_contract.h"
+
+namespace qv {
+namespace {
+
+// The puzzle product's advertisement, twelve lines at column 20.
+constexpr std::array<int, 12> kAdRows = {5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18};
+
+}  // namespace
+
+void NumberGridPage() {
+  EnterPage(2, 6);
+
+  SetTextColour(kYellow);
+  PrintAt(10, 9, "The next screen is a Crossnumber math puzzle, much like a", LineEnd::kYes);
+  PrintAt(11, 9, "Crossword puzzle. Instead of words, numbers from 1 to 9", LineEnd::kYes);
+  PrintAt(12, 9, "are to be found. There are no Zeros.", LineEnd::kYes);
+  PrintAt(14, 18, "Please Press  »P«  To Play"_cp437, LineEnd::kYes);
+  PrintAt(15, 31, "OR", LineEnd::kYes);
+  PrintAt(16, 20, " Any Other Key To Skip", LineEnd::kYes);
+
+  // Any other key only skips the game; a two-character key leaves its second character
+  // for the reading loop.
+  SetTextCursor(16, 60);
+  if (ToUpperKey(ReadKeyFor(KeyPrompt::kNumberGridOffer)) == 'P') {
+    ClearViewport();
+    PlayNumberGrid();
+    ClearViewport();
+    for (std::size_t i = 0; i < kAdRows.size(); ++i) {
+      PrintIssueLineAt(IssueRole::kNumbergridAd, i, kAdRows[i], 20, LineEnd::kYes);
+    }
+  }
+  PrintAt(20, 35, "» + « For Next Page"_cp437, LineEnd::kYes);
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#include "services/page_contract.h"
+
+#include "platform/colours.h"
+#include "services/screen_services.h"
+
+namespace qv {
+
+PageState& ThePage() {
+  static PageState page;
+  return page;
+}
+
+void ShowPageNumbers() {
+  SetTextColour(kYellow);
+  if (SetTextCursor(23, 12) == Outcome::kOk) PrintNumberField(ThePage().currentSection, 2);
+  if (SetTextCursor(23, 76) == Outcome::kOk) PrintNumberField(ThePage().currentPage, 2);
+  SetViewport(0, 40, 639, 306);
+  ClearViewport();
+}
+
+void EnterPage(int section, int page) {
+  PageState& state = ThePage();
+  state.currentSection = static_cast<std::int16_t>(section);
+  state.currentPage = static_cast<std::int16_t>(page);
+  state.frameStyle = kGraphicsFrame;
+  ShowPageNumbers();
+}
+
+}  // namespace qv

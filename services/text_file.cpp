@@ -1,0 +1,201 @@
+// File number 1: a text file of the current directory read line by line, streamed through a
+// small buffer. Only regular files open, so a directory, device or pipe of the same name counts
+// as missing and nothing can block the reader. A read error is not taken for the file's end: the
+// next ReadTextLine fails, so that the page can say the file could not be read.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "services/screen_services.h"
+#include "services/services_state.h"
+
+namespace qv {
+namespace {
+
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kFileEndMark = 26;  // Ctrl-Z: nothing from here on is read
+// A line longer than a string can hold goes on in the next line rather than growing without
+// bound. The dropped NUL bytes count too, so that every line is bounded work, however long a
+// run of them the file holds.
+constexpr std::size_t kMaxLineLength = 32767;
+
+class TextFile {
+ public:
+  ~TextFile() { Close(); }
+
+  bool Open(std::string_view name) {
+    Close();
+    const std::string path(name);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // Non-blocking, and checked again once open, in case the name changed hands meanwhile.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      close(fd);
+      return false;
+    }
+    fd_ = fd;
+    return true;
+  }
+
+  void Close() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    begin_ = end_ = 0;
+    state_ = State::kReading;
+  }
+
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // The next byte without taking it; nothing at the end of the file, at a Ctrl-Z, or once a
+  // read has failed.
+  std::optional<std::uint8_t> Peek() {
+    if (state_ != State::kReading) return std::nullopt;
+    if (begin_ == end_ && !Refill()) return std::nullopt;
+    if (buffer_[begin_] == kFileEndMark) {
+      state_ = State::kEnded;
+      return std::nullopt;
+    }
+    return buffer_[begin_];
+  }
+
+  void Take() { ++begin_; }
+
+  // A read has failed and no ReadTextLine has reported it yet.
+  bool ErrorPending() const { return state_ == State::kReadError; }
+  // The failure is reported: from now on the file is at its end.
+  void EndAfterError() { state_ = State::kEnded; }
+
+  // Takes at most `limit` buffered bytes up to the next one that shapes lines (0, 10, 13, 26),
+  // all at once; empty when the next byte is one of those or the buffer is used up.
+  std::string_view TakePlain(std::size_t limit) {
+    if (state_ != State::kReading) return {};
+    std::size_t end = begin_;
+    while (end < end_ && end - begin_ < limit && IsPlain(buffer_[end])) ++end;
+    const std::string_view plain(reinterpret_cast<const char*>(buffer_.data()) + begin_, end - begin_);
+    begin_ = end;
+    return plain;
+  }
+
+ private:
+  enum class State : std::uint8_t { kReading, kEnded, kReadError };
+
+  bool Refill() {
+    // Every buffer is a step of its own: a break, Pause and the window's events act inside a
+    // long read too.
+    CheckBetweenSteps();
+    for (;;) {
+      const ssize_t count = TextFileReadCall()(fd_, buffer_.data(), buffer_.size());
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        state_ = count == 0 ? State::kEnded : State::kReadError;
+        return false;
+      }
+      begin_ = 0;
+      end_ = static_cast<std::size_t>(count);
+      return true;
+    }
+  }
+
+  static bool IsPlain(std::uint8_t byte) {
+    return byte != 0 && byte != kLineFeed && byte != kCarriageReturn && byte != kFileEndMark;
+  }
+
+  int fd_ = -1;
+  std::array<std::uint8_t, kTextFileBufferSize> buffer_{};
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  State state_ = State::kReading;
+};
+
+TextFile& FileNumberOne() {
+  static TextFile file;
+  return file;
+}
+
+// Names are the program's own, taken from the current directory only.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+FileReadCall& TextFileReadCall() {
+  static FileReadCall call = &::read;
+  return call;
+}
+
+void ForgetTextFile() { FileNumberOne().Close(); }
+
+Outcome OpenTextFile(std::string_view name) {
+  CheckBetweenSteps();
+  TextFile& file = FileNumberOne();
+  file.Close();
+  if (!IsPlainName(name) || !file.Open(name)) return Outcome::kFileError;
+  return Outcome::kOk;
+}
+
+bool AtFileEnd() {
+  CheckBetweenSteps();
+  TextFile& file = FileNumberOne();
+  // A failed read is not the end: something is left that could not be read.
+  return !file.IsOpen() || (!file.Peek().has_value() && !file.ErrorPending());
+}
+
+Outcome ReadTextLine(std::string& line) {
+  CheckBetweenSteps();
+  line.clear();
+  TextFile& file = FileNumberOne();
+  if (!file.IsOpen()) return Outcome::kFileError;
+  std::size_t taken = 0;  // bytes of the file in this line, dropped ones included
+  for (;;) {
+    // Runs of ordinary bytes go in whole; the steps below shape the line at the others.
+    const std::string_view plain = file.TakePlain(kMaxLineLength - std::min(taken, kMaxLineLength));
+    line.append(plain);
+    taken += plain.size();
+    const std::optional<std::uint8_t> byte = file.Peek();
+    if (!byte.has_value()) {
+      if (taken > 0 && !file.ErrorPending()) break;  // the last line needs no line end
+      // Past the end, or the read failed: a line cut by a read error is not handed out.
+      line.clear();
+      file.EndAfterError();
+      return Outcome::kFileError;
+    }
+    if (*byte == kCarriageReturn) {
+      file.Take();
+      if (file.Peek() == kLineFeed) file.Take();  // CR LF is one line end
+      break;
+    }
+    // A lone line feed starts the next line when a carriage return after it would not fit.
+    if (taken >= kMaxLineLength || (*byte == kLineFeed && taken + 2 > kMaxLineLength)) break;
+    file.Take();
+    ++taken;
+    if (*byte == kLineFeed) {
+      // A line feed on its own stays in the line, and so does a carriage return right after it.
+      line.push_back(static_cast<char>(kLineFeed));
+      if (file.Peek() == kCarriageReturn) {
+        file.Take();
+        ++taken;
+        line.push_back(static_cast<char>(kCarriageReturn));
+      }
+    } else if (*byte != 0) {
+      line.push_back(static_cast<char>(*byte));
+    }
+  }
+  return Outcome::kOk;
+}
+
+void CloseTextFile() {
+  CheckBetweenSteps();
+  FileNumberOne().Close();
+}
+
+}  // namespace qv

@@ -1,0 +1,134 @@
+// The text grid over the three screens: painting a cell, scrolling the text viewport and
+// clearing rows, in the cells of the text screen or the pixels of a graphics screen. Also keeps
+// the display's text shadow (what was printed where) in step with the picture.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/fonts.h"
+#include "services/machine.h"
+#include "services/services_state.h"
+
+namespace qv {
+namespace {
+
+constexpr int kCellWidthPx = 8;
+
+// Text-mode attribute byte: background low three bits, foreground 0..15, blink for 16..31.
+std::uint8_t TextAttribute(int foreground, int background) {
+  const int blink = (foreground & 16) != 0 ? 0x80 : 0;
+  return static_cast<std::uint8_t>(blink | ((background & 7) << 4) | (foreground & 15));
+}
+
+// The attribute cleared text cells take: blanks in the current colours, not blinking.
+std::uint8_t BlankAttribute() {
+  const ServicesState& services = Services();
+  return TextAttribute(services.foreground & 15, services.background);
+}
+
+// Each glyph row byte spread over 8 pixel bytes of 0 or 1, leftmost pixel first in memory;
+// multiplied by the foreground it is the row's 8 attributes at once.
+constexpr std::array<std::uint64_t, 256> kSpreadBits = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    // Byte k of the little-endian word is pixel k (every target we build for is little-endian).
+    for (int bit = 0; bit < 8; ++bit) {
+      if (bits & (0x80 >> bit)) table[bits] |= std::uint64_t{1} << (8 * bit);
+    }
+  }
+  return table;
+}();
+
+FontHeight FontOf(Screen screen) {
+  return screen == Screen::kVga480 ? FontHeight::k16 : FontHeight::k14;
+}
+
+std::uint8_t* PixelRow(Display& display, int y) {
+  return display.pixels.data() + static_cast<std::size_t>(y) * display.width_px();
+}
+
+void ClearShadowRows(Display& display, int first, int last) {
+  std::fill(display.printed.begin() + (first - 1) * kTextColumns,
+            display.printed.begin() + last * kTextColumns, 0);
+}
+
+}  // namespace
+
+void PaintCell(int row, int column, std::uint8_t code) {
+  Display& display = TheDisplay();
+  const ServicesState& services = Services();
+  const int index = (row - 1) * kTextColumns + (column - 1);
+  display.printed[index] = code;
+  ++display.generation;
+  if (!display.graphics()) {
+    display.cells[index] = TextCell{code, TextAttribute(services.foreground, services.background)};
+    return;
+  }
+  const int cell_height_px = GeometryOf(display.screen).cell_height_px;
+  const auto glyph = GlyphRows(FontOf(display.screen), code);
+  const auto foreground = static_cast<std::uint8_t>(services.foreground & 15);
+  const int x0 = (column - 1) * kCellWidthPx;
+  const int y0 = (row - 1) * cell_height_px;
+  for (int line = 0; line < cell_height_px; ++line) {
+    const std::uint8_t bits = line < static_cast<int>(glyph.size()) ? glyph[line] : 0;
+    const std::uint64_t attributes = kSpreadBits[bits] * foreground;
+    std::memcpy(PixelRow(display, y0 + line) + x0, &attributes, sizeof attributes);
+  }
+}
+
+void ScrollTextViewport() {
+  Display& display = TheDisplay();
+  const ServicesState& services = Services();
+  const int first = services.first_row;
+  const int last = services.last_row;
+  ++display.generation;
+  std::memmove(display.printed.data() + (first - 1) * kTextColumns,
+               display.printed.data() + first * kTextColumns,
+               static_cast<std::size_t>(last - first) * kTextColumns);
+  std::fill_n(display.printed.begin() + (last - 1) * kTextColumns, kTextColumns, 0);
+  if (!display.graphics()) {
+    std::copy(display.cells.begin() + first * kTextColumns,
+              display.cells.begin() + last * kTextColumns,
+              display.cells.begin() + (first - 1) * kTextColumns);
+    std::fill_n(display.cells.begin() + (last - 1) * kTextColumns, kTextColumns,
+                TextCell{' ', BlankAttribute()});
+    return;
+  }
+  const int cell_height_px = GeometryOf(display.screen).cell_height_px;
+  const std::size_t row_bytes = static_cast<std::size_t>(display.width_px()) * cell_height_px;
+  std::uint8_t* top = PixelRow(display, (first - 1) * cell_height_px);
+  std::memmove(top, top + row_bytes, row_bytes * (last - first));
+  std::memset(PixelRow(display, (last - 1) * cell_height_px), 0, row_bytes);
+}
+
+void ClearTextRows(int first, int last) {
+  Display& display = TheDisplay();
+  ++display.generation;
+  ClearShadowRows(display, first, last);
+  if (!display.graphics()) {
+    std::fill(display.cells.begin() + (first - 1) * kTextColumns,
+              display.cells.begin() + last * kTextColumns, TextCell{' ', BlankAttribute()});
+    return;
+  }
+  const int cell_height_px = GeometryOf(display.screen).cell_height_px;
+  std::uint8_t* top = PixelRow(display, (first - 1) * cell_height_px);
+  std::memset(top, 0,
+              static_cast<std::size_t>(display.width_px()) * cell_height_px * (last - first + 1));
+}
+
+void ForgetPrintedUnder(int left, int top, int right, int bottom) {
+  Display& display = TheDisplay();
+  const ScreenGeometry geometry = GeometryOf(display.screen);
+  for (int row = 1; row <= geometry.rows; ++row) {
+    const int centre_y = (row - 1) * geometry.cell_height_px + geometry.cell_height_px / 2;
+    if (centre_y < top || centre_y > bottom) continue;
+    for (int column = 1; column <= kTextColumns; ++column) {
+      const int centre_x = (column - 1) * kCellWidthPx + kCellWidthPx / 2;
+      if (centre_x >= left && centre_x <= right) {
+        display.printed[(row - 1) * kTextColumns + (column - 1)] = 0;
+      }
+    }
+  }
+}
+
+}  // namespace qv
