@@ -8,7 +8,9 @@
 
 #include "platform/browser_keys.h"
 #include "platform/key_feed.h"
+#if QV_FUZZ_SDL_KEYS
 #include "platform/sdl/sdl_keys.h"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   qv::Keyboard keyboard;
@@ -20,12 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     now_ms += kind & 0x70;
     switch (kind % 5) {
       case 0:
+        // A window key event (where the fuzz build has SDL's headers; elsewhere seven bytes passed over).
         if (pos + 7 <= size) {
+#if QV_FUZZ_SDL_KEYS
           SDL_Keysym keysym{};
           for (int i = 0; i < 4; ++i) keysym.sym |= static_cast<std::int32_t>(data[pos + i]) << (8 * i);
           keysym.scancode = static_cast<SDL_Scancode>(data[pos + 4] % SDL_NUM_SCANCODES);
           keysym.mod = static_cast<Uint16>(data[pos + 5] | (data[pos + 6] << 8));
           feed.KeyDown(qv::sdl::SdlKeyDown(keysym, (kind & 0x80) != 0), keyboard, now_ms);
+#endif
           pos += 7;
         }
         break;

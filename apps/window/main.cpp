@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,6 +60,13 @@ void KeepWindow(const qv::sdl::SdlBackend& backend) {
   }
 }
 
+// The window, for the last words when the display is taken away from outside.
+qv::sdl::SdlBackend* g_window = nullptr;
+
+void KeepWindowAtTheEnd() {
+  if (g_window != nullptr) KeepWindow(*g_window);
+}
+
 int RunInWindow(qv::sdl::SdlBackend& backend) {
   qv::StartReaderSession(backend);
   try {
@@ -87,16 +95,21 @@ int main(int argc, char** argv) {
   }
   if (!EnterIssueFolder(*line)) return qv::kUsageExitCode;
 
+  // The user's character set, so that the window system takes the title's dash for what it is
+  // (the reader itself uses no locale: its characters are code page 437).
+  std::setlocale(LC_CTYPE, "");
   qv::sdl::WindowOptions options;
   options.kept = KeptWindow();
   options.fullscreen = line->fullscreen;
   options.icon = qv::EmblemIcon(kWindowIconSizePx);  // before the reader's session: it runs one
   options.screen_name = qv::CurrentScreenName;
+  options.last_words = KeepWindowAtTheEnd;
   auto backend = qv::sdl::SdlBackend::Create(options, error);
   if (!backend) {
     std::fprintf(stderr, "quorvane: %s\n", error.c_str());
     return 1;
   }
+  g_window = backend.get();
   int exit_code = 1;
   try {
     exit_code = RunInWindow(*backend);
@@ -104,5 +117,6 @@ int main(int argc, char** argv) {
     std::fputs("quorvane: out of memory\n", stderr);
   }
   KeepWindow(*backend);
+  g_window = nullptr;
   return exit_code;
 }

@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/user_folders.h"
 #include "platform/sdl/view_layout.h"
+#include "platform/sdl/x11_window.h"
 #include "platform/terminal_text.h"
 
 namespace qv::sdl {
@@ -170,16 +171,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   backend->screen_name_ = options.screen_name;
   const std::vector<PixelRect> areas = UsableDisplayAreas();
   const PixelRect window = RestoredWindow(options.kept, areas, InitialWindow(areas.front()));
-  const bool fullscreen = options.fullscreen || options.kept.fullscreen;
   backend->window_ = SDL_CreateWindow(kTitle, window.x, window.y, window.w, window.h,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
-                                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (backend->window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   backend->normal_place_ = window;
   SetWindowIcon(backend->window_, options.icon);
+  EndQuietlyFromOutside(backend->window_, options.last_words);
+  if (options.fullscreen || options.kept.fullscreen) backend->ToggleFullscreen();
   SDL_SetWindowMinimumSize(backend->window_, 320, 240);
   backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (backend->renderer_ == nullptr) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -207,9 +208,13 @@ SdlBackend::~SdlBackend() {
     const QuietStandardError quiet;
     SDL_CloseAudioDevice(audio_);
   }
+  // A window destroyed from outside is left to the program's end: taking it down through SDL
+  // would ask the X server about a window that is gone, and SDL's last act, closing its
+  // connections, would turn the answers into Xlib's fatal error.
+  if (window_destroyed_) return;
   DropTextures();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ != nullptr) DestroyWindow(window_);
   SDL_Quit();
 }
 
@@ -262,6 +267,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
       break;
     case SDL_TEXTINPUT:
       keys_.Text(event.text.text, keyboard, Now_ms());
+      break;
+    case SDL_SYSWMEVENT:
+      if (WindowDestroyed(event, window_)) {
+        window_destroyed_ = true;
+        keyboard.RequestClose();
+      }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -440,6 +451,7 @@ void SdlBackend::PresentIfNeeded(const Display& display) {
 }
 
 void SdlBackend::Present(const Display& display) {
+  if (window_destroyed_) return;
   const bool blinking = HasBlinkingCells(display);
   if (blinking && !blinking_) {
     blink_phase_ = BlinkPhase::kVisible;
@@ -542,16 +554,46 @@ void SdlBackend::DropTextures() {
 }
 
 void SdlBackend::ToggleFullscreen() {
+  if (HasWindowManager(window_) == false) {
+    ToggleFullscreenByHand();
+    return;
+  }
   const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  present_needed_ = true;
+}
+
+void SdlBackend::ToggleFullscreenByHand() {
+  if (!place_before_full_screen_) {
+    PixelRect place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.w, &place.h);
+    place_before_full_screen_ = RealWindowPlace(window_).value_or(place);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  } else {
+    const PixelRect place = *place_before_full_screen_;
+    place_before_full_screen_.reset();
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowPosition(window_, place.x, place.y);
+    SDL_SetWindowSize(window_, place.w, place.h);
+  }
   FollowWindowSize();
 }
 
 void SdlBackend::FollowWindowSize() {
   present_needed_ = true;
+  const auto real = RealWindowPlace(window_);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (real && (real->w != w || real->h != h)) SDL_SetWindowSize(window_, real->w, real->h);
 }
 
 void SdlBackend::NoteWindowPlace() {
+  if (place_before_full_screen_) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
   PixelRect place;
@@ -561,7 +603,8 @@ void SdlBackend::NoteWindowPlace() {
 }
 
 WindowSettings SdlBackend::CurrentSettings() const {
-  return {normal_place_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0};
+  const bool fullscreen = place_before_full_screen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return {normal_place_, fullscreen};
 }
 
 void SdlBackend::TakeWindowKeys() {

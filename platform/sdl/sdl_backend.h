@@ -27,6 +27,9 @@ struct WindowOptions {
   RgbImage icon;            // the window's icon; none when empty
   // Names the screen shown, for the title ("The Quorvane — page 9 of 19") and screenshots.
   std::function<ScreenName()> screen_name;
+  // Called when the display is taken away from outside (the window killed, the display gone),
+  // just before the program ends with exit code 0 as a close does.
+  void (*last_words)() = nullptr;
 };
 
 class SdlBackend final : public Backend {
@@ -110,8 +113,11 @@ class SdlBackend final : public Backend {
   bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
   void DropTextures();
   void ToggleFullscreen();
-  // After a change of size: the window's real size decides the layout, even where no window
-  // manager sends word of it.
+  // Without a window manager nobody carries out a request for full screen: the window covers
+  // its display itself, without a frame, and goes back to its place after.
+  void ToggleFullscreenByHand();
+  // After such a change the window's real size decides the layout, even where SDL's own idea
+  // of it is stale.
   void FollowWindowSize();
   // The window's own keys: full screen, screenshot, copy text.
   void TakeWindowKeys();
@@ -152,6 +158,8 @@ class SdlBackend final : public Backend {
   std::optional<std::uint64_t> notice_ends_ms_;
   std::string last_screenshot_;
   std::optional<PixelRect> normal_place_;  // the window's last place when not full screen
+  std::optional<PixelRect> place_before_full_screen_;  // full screen by hand: where to go back
+  bool window_destroyed_ = false;  // from outside: nothing more is shown
 
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;

@@ -18,7 +18,7 @@ qv_install_missing() {
 }
 
 # What building and running the reader needs.
-QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev console-data console-setup-linux
+QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev console-data console-setup-linux
                    libpng-dev zlib1g-dev)
 # What the tests add: GoogleTest, Google Benchmark, clang with its sanitizer and fuzzer runtimes;
 # the validators of the album's pages, the menu entry and the metadata.

@@ -1,0 +1,110 @@
+#include "platform/sdl/x11_window.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+namespace qv::sdl {
+namespace {
+
+struct X11Window {
+  Display* display;
+  Window window;
+};
+
+std::optional<X11Window> X11Of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+// The window as SDL has it now (SDL makes a new X window for it when a renderer needs one), and
+// its X window once SDL is destroying it.
+SDL_Window* g_window = nullptr;
+Window g_window_being_destroyed = 0;
+void (*g_last_words)() = nullptr;
+XErrorHandler g_previous_error_handler = nullptr;
+
+// Requests about the window after it was destroyed fail; they are no reason to stop.
+int OnError(Display* display, XErrorEvent* error) {
+  const auto x11 = X11Of(g_window);
+  const Window ours = x11 ? x11->window : g_window_being_destroyed;
+  if (ours != 0 && error->resourceid == ours &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    return 0;
+  }
+  return g_previous_error_handler != nullptr ? g_previous_error_handler(display, error) : 0;
+}
+
+// The connection is gone: nothing of the window can be done any more, and returning would let
+// Xlib end the program with exit code 1 and a message.
+int OnConnectionLost(Display*) { return 0; }
+
+void OnConnectionLostExit(Display*, void*) {
+  if (g_last_words != nullptr) g_last_words();
+  std::_Exit(0);
+}
+
+}  // namespace
+
+std::optional<PixelRect> RealWindowPlace(SDL_Window* window) {
+  const auto x11 = X11Of(window);
+  if (!x11) return std::nullopt;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(x11->display, x11->window, &attributes)) return std::nullopt;
+  Window child = 0;
+  int x = attributes.x, y = attributes.y;
+  XTranslateCoordinates(x11->display, x11->window, attributes.root, 0, 0, &x, &y, &child);
+  return PixelRect{x, y, attributes.width, attributes.height};
+}
+
+std::optional<bool> HasWindowManager(SDL_Window* window) {
+  const auto x11 = X11Of(window);
+  if (!x11) return std::nullopt;
+  const Atom check = XInternAtom(x11->display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(x11->display, DefaultRootWindow(x11->display), check, 0, 1, False, XA_WINDOW,
+                                        &type, &format, &count, &left, &data) == Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
+void EndQuietlyFromOutside(SDL_Window* window, void (*last_words)()) {
+  const auto x11 = X11Of(window);
+  if (!x11) return;
+  g_window = window;
+  g_last_words = last_words;
+  g_previous_error_handler = XSetErrorHandler(OnError);
+  XSetIOErrorHandler(OnConnectionLost);
+  XSetIOErrorExitHandler(x11->display, OnConnectionLostExit, nullptr);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void DestroyWindow(SDL_Window* window) {
+  const auto x11 = X11Of(window);
+  if (window == g_window) {
+    g_window = nullptr;
+    if (x11) g_window_being_destroyed = x11->window;
+  }
+  SDL_DestroyWindow(window);
+  if (x11) XSync(x11->display, False);
+}
+
+bool WindowDestroyed(const SDL_Event& event, SDL_Window* window) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+    return false;
+  }
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  const auto x11 = X11Of(window);
+  return x.type == DestroyNotify && x11 && x.xdestroywindow.window == x11->window;
+}
+
+}  // namespace qv::sdl

@@ -1,0 +1,36 @@
+// What only the X window system can tell of the window, and the ends it can bring about from
+// outside. Where the window is not on X (Wayland, the dummy driver) each of these does nothing
+// and answers "not known".
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/sdl/view_layout.h"
+
+namespace qv::sdl {
+
+// The window's place and size as the X server has them now (SDL's own idea may be stale: it
+// believes a full screen it asked for even where no window manager carried it out).
+std::optional<PixelRect> RealWindowPlace(SDL_Window* window);
+
+// Whether a window manager runs on the window's display (one that says so, as every one that
+// can make a window full screen does); nullopt where the window is not on X.
+std::optional<bool> HasWindowManager(SDL_Window* window);
+
+// From now on, an end brought about from outside is quiet and clean: errors about the window
+// once something else has destroyed it are passed over, and a connection to the display that
+// is cut (the window killed, the display gone) calls `last_words` and ends the program with
+// exit code 0, as closing the window does, without Xlib's message.
+void EndQuietlyFromOutside(SDL_Window* window, void (*last_words)());
+
+// Destroys the window. On X it then waits for the server's answers to the last requests about it,
+// so that the errors of a window already destroyed from outside arrive while they are still
+// passed over, not after SDL has put Xlib's fatal default back.
+void DestroyWindow(SDL_Window* window);
+
+// Whether `event` (an SDL_SYSWMEVENT) says that the window was destroyed from outside.
+bool WindowDestroyed(const SDL_Event& event, SDL_Window* window);
+
+}  // namespace qv::sdl
