@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::Display display;
     qv::Keyboard keyboard;
     try {
-      for (;;) {  // press every key; the script running out ends it
+      for (;;) {  // press every key; the script running out or a closed window ends it
         backend.WaitForKey(display, keyboard);
+        if (keyboard.close_requested()) break;  // the reader ends there, as its key service does
         while (keyboard.HasKey()) keyboard.ReadCharacter();
         keyboard.TakeBreak();  // as the break check between two steps does
         if (keyboard.paused()) backend.WaitWhilePaused(display, keyboard);

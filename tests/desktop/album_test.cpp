@@ -44,16 +44,13 @@ int Shell(const std::string& command) {
 class Album : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                          "tools/quorvane_album/quorvane-album";
-    if (!fs::exists(tool)) return;
+    const fs::path tool = QV_ALBUM_PROGRAM;
     out_ = fs::path(testing::TempDir()) / ("qv_album_" + std::to_string(getpid()));
     fs::remove_all(out_);
     made_ = Shell("cd '" QV_SOURCE_DIR "/issue' && '" + tool.string() + "' '" + out_.string() + "' >/dev/null") == 0;
   }
   static void TearDownTestSuite() { fs::remove_all(out_); }
   void SetUp() override {
-    if (out_.empty()) GTEST_SKIP() << "quorvane-album is not built in this tree";
     ASSERT_TRUE(made_) << "quorvane-album failed";
   }
 

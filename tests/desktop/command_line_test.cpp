@@ -59,8 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
 class ProgramCommandLine : public testing::Test {
  protected:
   void SetUp() override {
-    program_ = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "platform/quorvane";
-    if (!std::filesystem::exists(program_)) GTEST_SKIP() << "the windowed program is not built in this tree";
+#ifdef QV_WINDOW_PROGRAM
+    program_ = QV_WINDOW_PROGRAM;
+#else
+    GTEST_SKIP() << "this build has no window (QV_SDL=OFF)";
+#endif
   }
 
   struct Run {

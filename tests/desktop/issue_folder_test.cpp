@@ -1,9 +1,9 @@
 #include "apps/desktop/issue_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
+#include "tests/support/scratch_directory.h"
 
 namespace qv {
 namespace {
@@ -13,15 +13,13 @@ namespace fs = std::filesystem;
 class IssueFolder : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) / ("qv_issue_folder_" + std::to_string(getpid()));
-    fs::remove_all(root_);
     for (const char* name : {"current", "installed", "data"}) fs::create_directories(root_ / name);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void Put(const fs::path& file) { std::ofstream(root_ / file) << "x"; }
 
-  fs::path root_;
+  test::ScratchDirectory scratch_{"qv-issue-folder"};
+  const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(IssueFolder, TheIssueHasTwelveStoryFilesAndThePortrait) {

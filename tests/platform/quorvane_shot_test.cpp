@@ -78,8 +78,7 @@ bool BuiltWithAddressSanitizer() {
 class QuorvaneShot : public testing::Test {
  protected:
   void SetUp() override {
-    tool_ = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/quorvane_shot/quorvane-shot";
-    if (!fs::exists(tool_)) GTEST_SKIP() << "quorvane-shot is not built in this tree: " << tool_;
+    tool_ = QV_SHOT_PROGRAM;
   }
 
   // Runs the tool in the folder; arguments are quoted for the shell. Standard output and

@@ -1,9 +1,9 @@
 #include "platform/sdl/screenshot_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/monitor_picture.h"
+#include "tests/support/scratch_directory.h"
 
 namespace qv::sdl {
 namespace {
@@ -25,8 +25,8 @@ TEST(ScreenshotFile, NamedByScreenAndTime) {
 }
 
 TEST(ScreenshotFile, SavedAsTheMonitorPictureWithoutReplacingAnother) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / ("qv_shots_" + std::to_string(getpid())) / "Pictures";
-  std::filesystem::remove_all(folder.parent_path());
+  const test::ScratchDirectory scratch("qv-shots");
+  const auto folder = scratch.path() / "Pictures";
   Display display;
   display.cells[0] = {'Q', 0x1E};
   std::string error;
@@ -37,7 +37,6 @@ TEST(ScreenshotFile, SavedAsTheMonitorPictureWithoutReplacingAnother) {
   EXPECT_EQ(first->filename(), "quorvane-closing-2026-12-13-09-05-07.png");
   EXPECT_EQ(second->filename(), "quorvane-closing-2026-12-13-09-05-07-2.png");
   EXPECT_EQ(ReadPng(first->string()), MonitorPicture(display));
-  std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/sdl/window_settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
+#include "tests/support/scratch_directory.h"
 
 namespace qv::sdl {
 namespace {
@@ -56,12 +56,8 @@ TEST(WindowSettings, NamesOfALaterVersionArePassedOverAndAPartialPlaceIsNone) {
 
 class WindowSettingsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::path(testing::TempDir()) / ("qv_settings_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  test::ScratchDirectory scratch_{"qv-settings"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(WindowSettingsFile, RoundTripMakesTheFolderAndAMissingFileIsNoProblem) {

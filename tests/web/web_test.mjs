@@ -14,6 +14,8 @@ import { launchChromium, startSiteServer } from './site_server.mjs';
 
 const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
+// Removed however the run ends, a failed start included.
+process.on('exit', () => fs.rmSync(shotsDir, { recursive: true, force: true }));
 const server = await startSiteServer(siteDir);
 const base = server.base;
 const browser = await launchChromium();
@@ -490,5 +492,4 @@ await test('no audio runs until the bell rings, and it rests after', async () =>
 
 await browser.close();
 server.close();
-fs.rmSync(shotsDir, { recursive: true, force: true });
 process.exit(failures ? 1 : 0);

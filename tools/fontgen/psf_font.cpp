@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <string_view>
+
+#include "platform/utf8.h"
+
 namespace qv::fontgen {
 namespace {
 
@@ -25,17 +29,6 @@ bool ReadTable1(const std::vector<std::uint8_t>& b, std::size_t pos, PsfFont& fo
   return true;
 }
 
-// Decodes one UTF-8 character of a PSF2 table; false on a malformed one.
-bool NextUtf8(const std::vector<std::uint8_t>& b, std::size_t& pos, char32_t& out) {
-  const std::uint8_t lead = b[pos];
-  int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-  if (extra < 0 || pos + extra >= b.size()) return false;
-  out = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) out = (out << 6) | (b[pos + i] & 0x3F);
-  pos += extra + 1;
-  return true;
-}
-
 // PSF2 table: per glyph, UTF-8 characters, 0xFE starts a sequence, 0xFF ends.
 bool ReadTable2(const std::vector<std::uint8_t>& b, std::size_t pos, PsfFont& font) {
   for (int glyph = 0; glyph < static_cast<int>(font.glyphs.size()); ++glyph) {
@@ -44,9 +37,11 @@ bool ReadTable2(const std::vector<std::uint8_t>& b, std::size_t pos, PsfFont& fo
       if (pos >= b.size()) return false;
       if (b[pos] == 0xFF) { ++pos; break; }
       if (b[pos] == 0xFE) { ++pos; in_sequence = true; continue; }
-      char32_t value = 0;
-      if (!NextUtf8(b, pos, value)) return false;
-      if (!in_sequence) font.glyph_of.try_emplace(value, glyph);
+      const std::string_view rest(reinterpret_cast<const char*>(b.data()), b.size());
+      const Utf8Step step = NextUtf8(rest, pos);
+      if (!step.code_point) return false;
+      pos += step.length;
+      if (!in_sequence) font.glyph_of.try_emplace(*step.code_point, glyph);
     }
   }
   return true;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """How the title and the doodle play in the window and in the browser: span, CPU and presents.
 
-Runs the windowed reader under Xvfb (a 1920x1080 screen, so the window opens at 1280x960 and
-OpenGL, if used, runs in software) with a probe that notes every present, and the browser build
+Runs the windowed reader under Xvfb (a 1344x1008 screen, so the window opens at 1280x960, the
+largest 4:3 size that leaves room for a frame, and OpenGL, if used, runs in software; with a
+settings folder of its own, so no remembered window size counts) with a probe that notes every present, and the browser build
 in headless Chromium without a GPU. Each is run several times; the medians are printed.
 
   title span   first present to the last one before the title waits for a key
@@ -83,7 +84,7 @@ def free_display():
 
 def window_run(binary, probe, work):
     display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1344x1008x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     reader = None
     try:
@@ -94,7 +95,8 @@ def window_run(binary, probe, work):
             time.sleep(0.05)
         log = Path(work) / "presents.log"
         log.unlink(missing_ok=True)
-        env = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(probe), QV_PRESENT_LOG=str(log))
+        env = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(probe), QV_PRESENT_LOG=str(log),
+                   XDG_CONFIG_HOME=str(Path(work) / "config"))
         env.pop("WAYLAND_DISPLAY", None)
         reader = subprocess.Popen([str(binary)], cwd=ROOT / "issue", env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
