@@ -444,14 +444,16 @@ await test('#page=9 in the address opens page 9, and the address follows the rea
 
 // --- Offline and small ------------------------------------------------------------------------
 
-await test('what a first visit downloads is compressed and under 150 KB', async () => {
+await test('what a first visit downloads is compressed and under 150 KB, and every file it asks for is there', async () => {
   const page = await browser.newPage({ serviceWorkers: 'block' });
   const session = await page.context().newCDPSession(page);
   await session.send('Network.enable');
   let bytes = 0;
   const encodings = new Map();
+  const missing = [];
   session.on('Network.responseReceived', ({ response }) => {
     encodings.set(new URL(response.url).pathname, response.headers['content-encoding'] || response.headers['Content-Encoding'] || '');
+    if (response.status >= 400) missing.push(`${new URL(response.url).pathname} (${response.status})`);
   });
   session.on('Network.loadingFinished', ({ encodedDataLength }) => { bytes += encodedDataLength; });
   await page.goto(base);
@@ -460,6 +462,12 @@ await test('what a first visit downloads is compressed and under 150 KB', async 
   await page.close();
   console.log(`     first visit: ${(bytes / 1024).toFixed(1)} KB over the network`);
   const plain = ['/', '/quorvane.js', '/quorvane.wasm', '/quorvane.data'].filter((file) => !encodings.get(file));
+  if (missing.length) return `not found: ${missing.join(', ')}`;
+  const manifest = await (await fetch(new URL('manifest.webmanifest', base))).json();
+  for (const icon of manifest.icons) {
+    const response = await fetch(new URL(icon.src, base));
+    if (!response.ok) return `the manifest's ${icon.src}: ${response.status}`;
+  }
   return plain.length ? `sent uncompressed: ${plain.join(', ')}` : bytes >= 150 * 1024 ? `${bytes} bytes` : null;
 });
 

@@ -36,7 +36,7 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 reader_pid=$!
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^The Quorvane' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  window=$(xdotool search --onlyvisible --class '^quorvane$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "the reader's window did not appear" >&2; exit 1; }

@@ -3,9 +3,8 @@
 // frames and the CPU time of each phase. Frames are the page's puts of a new screen picture
 // into its #frame canvas; CPU time is the sum over all of the browser's processes.
 //
-// The start is held back until the program has loaded, so that the title's figures hold the
-// title alone: a page that starts the reader as it loads is started by this script, one that
-// waits for a click (as the page once did) is clicked.
+// The page starts the reader as soon as its program has loaded; the title's figures run from
+// its first frame, and the page's load time is given apart (navigation to first frame).
 //
 // Usage: node measure_browser.mjs <site dir>
 import { launchChromium, startSiteServer } from '../../tests/web/site_server.mjs';
@@ -21,7 +20,7 @@ async function browserCpu_s() {
 // A 4:3 view of about 1280x960 CSS pixels, as the window's.
 const page = await browser.newPage({ viewport: { width: 1300, height: 1080 }, serviceWorkers: 'block' });
 await page.addInitScript(() => {
-  const measure = { frames: [], inputs: [], ready: false, start: null };
+  const measure = { frames: [], inputs: [] };
   window.qvMeasure = measure;
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
@@ -29,18 +28,10 @@ await page.addInitScript(() => {
     if (this.canvas.id === 'frame') measure.frames.push(performance.now());
     return result;
   };
-  addEventListener('mousedown', () => measure.inputs.push(['start', performance.now()]), true);
   addEventListener('keydown', (event) => measure.inputs.push([event.key, performance.now()]), true);
-  // The program's module object, made before the program's script takes it as its own: what
-  // the page would run once the program has loaded is kept for the measurement to run.
-  window.Module = {};
-  Object.defineProperty(window.Module, 'onRuntimeInitialized', {
-    set(run) { measure.start = run; },
-    get() { return () => { measure.ready = true; }; },
-  });
 });
 await page.goto(server.base);
-await page.waitForFunction(() => window.qvMeasure.ready, null, { timeout: 60000 });
+await page.waitForFunction(() => window.qvMeasure.frames.length > 0, null, { timeout: 60000, polling: 'raf' });
 
 const idle = () => page.waitForFunction(() => window.quorvane && window.quorvane.idle(), null,
                                         { timeout: 60000, polling: 20 });
@@ -53,16 +44,10 @@ function phase(frames, since_ms) {
 }
 
 const cpuBeforeTitle = await browserCpu_s();
-await page.evaluate(() => {
-  window.qvMeasure.inputs.push(['start', performance.now()]);
-  window.qvMeasure.start();
-});
-if (await page.$('#status.ready')) await page.click('#stage');
 await idle();
 const cpuAfterTitle = await browserCpu_s();
 let seen = await measure();
-const start_ms = seen.inputs.filter(([key]) => key === 'start').pop()[1];
-const title = phase(seen.frames, start_ms);
+const title = phase(seen.frames, 0);
 
 for (const key of ['x', 'y', 'A', '+', '+', '+']) {
   await page.keyboard.type(key);
@@ -77,7 +62,7 @@ const d_ms = seen.inputs.filter(([key]) => key === 'd').pop()[1];
 const doodle = phase(seen.frames, d_ms);
 
 console.log(JSON.stringify({
-  start_to_first_frame_ms: title.first_ms - start_ms,
+  load_to_first_frame_ms: title.first_ms,
   title_span_s: (title.last_ms - title.first_ms) / 1000,
   title_cpu_s: cpuAfterTitle - cpuBeforeTitle,
   title_presents: title.presents,

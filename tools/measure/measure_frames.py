@@ -3,13 +3,13 @@
 
 Runs the windowed reader under Xvfb (a 1344x1008 screen, so the window opens at 1280x960, the
 largest 4:3 size that leaves room for a frame, and OpenGL, if used, runs in software; with a
-settings folder of its own, so no remembered window size counts) with a probe that notes every present, and the browser build
-in headless Chromium without a GPU. Each is run several times; the medians are printed.
+settings folder of its own, so no remembered window size counts) with a probe that notes every
+present, and the browser build in headless Chromium without a GPU. Each is run several times; the medians are printed.
 
   title span   first present to the last one before the title waits for a key
   doodle span  the key D to the last present of the doodle
   CPU          the reader's process over the span (window; the X server's apart), or all of
-               the browser's processes from the click / the key to the end of the drawing
+               the browser's processes from the first frame / the key to the end of the drawing
   presents     pictures shown in the span
 
 Usage: tools/measure/measure_frames.py [--runs N] [--window BIN] [--site DIR] [--only window|browser]
@@ -102,7 +102,7 @@ def window_run(binary, probe, work):
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         title = wait_quiet(log, 1.0)
         xenv = dict(os.environ, DISPLAY=display)
-        window = subprocess.run(["xdotool", "search", "--name", "The Quorvane"], env=xenv, check=True,
+        window = subprocess.run(["xdotool", "search", "--class", "quorvane"], env=xenv, check=True,
                                 capture_output=True, text=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=xenv, check=True)
         for key in KEYS_TO_DOODLE:
