@@ -142,7 +142,14 @@ PixelRect RestoredWindow(const WindowSettings& settings, const std::vector<Pixel
   const PixelRect& kept = *settings.window;
   const PixelRect grip{kept.x, kept.y, kept.w, std::min(kept.h, kGrip_px)};
   for (const PixelRect& display : displays) {
-    if (Graspable(grip, display)) return kept;
+    if (!Graspable(grip, display)) continue;
+    // As it was left, unless it no longer fits the display (a smaller screen or resolution):
+    // then no larger than the display, moved as little as keeps it on it.
+    const int w = std::min(kept.w, display.w);
+    const int h = std::min(kept.h, display.h);
+    if (w == kept.w && h == kept.h) return kept;
+    return {std::clamp(kept.x, display.x, display.x + display.w - w),
+            std::clamp(kept.y, display.y, display.y + display.h - h), w, h};
   }
   const PixelRect& home = displays.front();
   const int w = std::min(kept.w, home.w);

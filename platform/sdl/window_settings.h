@@ -35,7 +35,8 @@ SettingsRead ReadWindowSettings(const std::filesystem::path& path, WindowSetting
 bool WriteWindowSettings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error);
 
 // Where to open the window: the kept place when enough of it (its top edge, where a title bar
-// is grabbed) still lies on one of `displays`; else the kept size, no larger than the first
+// is grabbed) still lies on one of `displays`, shrunk and moved onto that display if it no
+// longer fits there; else the kept size, no larger than the first
 // display's usable area, centred there; without a kept place, `fallback`.
 PixelRect RestoredWindow(const WindowSettings& settings, const std::vector<PixelRect>& displays,
                          const PixelRect& fallback);

@@ -93,6 +93,11 @@ TEST(WindowSettings, KeptPlaceIsUsedOnlyWhileItsTopLiesOnADisplay) {
   EXPECT_EQ(RestoredWindow(on_second, displays, fallback), *on_second.window);
   // The second display is gone: the kept size, centred on the first.
   EXPECT_EQ(RestoredWindow(on_second, {displays[0]}, fallback), (PixelRect{560, 240, 800, 600}));
+  // Left on a larger screen, opened on a laptop's: no larger than the display, kept on it.
+  EXPECT_EQ(RestoredWindow({PixelRect{153, 44, 1136, 852}, false}, {{0, 0, 1366, 768}}, fallback),
+            (PixelRect{153, 0, 1136, 768}));
+  EXPECT_EQ(RestoredWindow({PixelRect{1000, 10, 1500, 700}, false}, {{0, 0, 1366, 768}}, fallback),
+            (PixelRect{0, 10, 1366, 700}));
   // Only a sliver of the top on the display: too little to grab; too big: shrunk to fit.
   EXPECT_EQ(RestoredWindow({PixelRect{1900, -500, 3000, 2000}, false}, {displays[0]}, fallback),
             (PixelRect{0, 0, 1920, 1080}));
