@@ -21,18 +21,16 @@ std::optional<X11Window> X11Of(SDL_Window* window) {
   return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
-// The window as SDL has it now (SDL makes a new X window for it when a renderer needs one), and
-// its X window once SDL is destroying it.
+// The window, asked for its X window at each error: SDL makes a new one for it when a renderer
+// needs one.
 SDL_Window* g_window = nullptr;
-Window g_window_being_destroyed = 0;
 void (*g_last_words)() = nullptr;
 XErrorHandler g_previous_error_handler = nullptr;
 
 // Requests about the window after it was destroyed fail; they are no reason to stop.
 int OnError(Display* display, XErrorEvent* error) {
   const auto x11 = X11Of(g_window);
-  const Window ours = x11 ? x11->window : g_window_being_destroyed;
-  if (ours != 0 && error->resourceid == ours &&
+  if (x11 && error->resourceid == x11->window &&
       (error->error_code == BadWindow || error->error_code == BadDrawable)) {
     return 0;
   }
@@ -89,13 +87,8 @@ void EndQuietlyFromOutside(SDL_Window* window, void (*last_words)()) {
 }
 
 void DestroyWindow(SDL_Window* window) {
-  const auto x11 = X11Of(window);
-  if (window == g_window) {
-    g_window = nullptr;
-    if (x11) g_window_being_destroyed = x11->window;
-  }
+  if (window == g_window) g_window = nullptr;
   SDL_DestroyWindow(window);
-  if (x11) XSync(x11->display, False);
 }
 
 bool WindowDestroyed(const SDL_Event& event, SDL_Window* window) {

@@ -25,9 +25,8 @@ std::optional<bool> HasWindowManager(SDL_Window* window);
 // exit code 0, as closing the window does, without Xlib's message.
 void EndQuietlyFromOutside(SDL_Window* window, void (*last_words)());
 
-// Destroys the window. On X it then waits for the server's answers to the last requests about it,
-// so that the errors of a window already destroyed from outside arrive while they are still
-// passed over, not after SDL has put Xlib's fatal default back.
+// Destroys the window, first forgetting it here, so that no later X error asks SDL about a window
+// that is gone.
 void DestroyWindow(SDL_Window* window);
 
 // Whether `event` (an SDL_SYSWMEVENT) says that the window was destroyed from outside.
