@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -37,8 +38,8 @@ std::uint64_t Now_ms() { return SDL_GetTicks64(); }
 
 bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending() || keyboard.close_requested(); }
 
-// SIGINT (Ctrl+C in the launching terminal) is a user break, SIGTERM a request to close. A
-// thread of its own takes them with sigwait and posts an event, which also wakes a wait in
+// SIGINT (Ctrl+C in the launching terminal) is a user break; SIGTERM, and SIGHUP (the terminal
+// it was started from closed), a request to close, so the window's place is kept. A thread of its own takes them with sigwait and posts an event, which also wakes a wait in
 // SDL_WaitEvent (a signal handler could not: the wait would just go on after it).
 Uint32 g_signal_event = static_cast<Uint32>(-1);
 
@@ -46,6 +47,7 @@ void BlockTerminationSignals(sigset_t& signals) {
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before SDL starts threads, so all inherit it
 }
 
@@ -80,6 +82,35 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
     if (lower.find(software) != std::string::npos) return true;
   }
   return false;
+}
+
+// Whether a graphics card can be reached for OpenGL here. Without one, OpenGL is drawn by the
+// processor; where that can be told without loading it, it is not loaded at all.
+bool GraphicsCardReachable() {
+#ifdef __linux__
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failure)) {
+    const std::string name = entry.path().filename().string();
+    if ((name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) && access(entry.path().c_str(), R_OK | W_OK) == 0) {
+      return true;
+    }
+  }
+  return access("/dev/nvidiactl", R_OK | W_OK) == 0;  // the proprietary driver, without its DRM node
+#else
+  return true;
+#endif
+}
+
+// Whether the picture goes straight into the window's own pixels, without a renderer: always
+// where the software renderer is asked for (SDL_RENDER_DRIVER=software), and where no graphics
+// card can be reached: one pass of our own costs far less than the renderer's passes (upload,
+// enlarge, filter, clear, copy), which would all run on the processor. A renderer named
+// otherwise is honoured.
+bool DrawsOwnPixels(SDL_Window* window) {
+  if (SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(window)) != 4) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked != nullptr && asked[0] != '\0') return SDL_strcasecmp(asked, "software") == 0;
+  return !GraphicsCardReachable();
 }
 
 // Sound libraries (ALSA above all) write their complaints straight to the standard error while
@@ -129,6 +160,15 @@ std::vector<PixelRect> UsableDisplayAreas() {
   return areas;
 }
 
+// What the program does when the display is taken away from outside.
+void (*g_last_words)() = nullptr;
+int g_closing_exit_code = 0;
+
+int EndFromOutside() {
+  if (g_last_words != nullptr) g_last_words();
+  return g_closing_exit_code;
+}
+
 void SetWindowIcon(SDL_Window* window, const RgbImage& icon) {
   if (icon.pixels.empty()) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgb*>(icon.pixels.data()), icon.width_px,
@@ -147,6 +187,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a reader idles; let the screen rest
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");  // sharp on scaled Windows displays
+  // The window's own pixels are plain memory shown by the window system, never an OpenGL
+  // texture of SDL's: that would load OpenGL (tens of MiB) only to copy every picture once more,
+  // on the processor where there is no card. Set before any window has pixels.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #ifdef __linux__
   // Without XDG_RUNTIME_DIR there is no Wayland session to reach, and trying prints a stray
   // line of libwayland's own; leave Wayland out then.
@@ -155,6 +199,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   }
 #endif
+  PassOverErrorsAboutFormerWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = NoDisplayMessage();
     return nullptr;
@@ -179,23 +224,24 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   }
   backend->normal_place_ = window;
   SetWindowIcon(backend->window_, options.icon);
-  EndQuietlyFromOutside(backend->window_, options.last_words);
+  g_last_words = options.last_words;
+  g_closing_exit_code = 0;
+  EndQuietlyFromOutside(backend->window_, EndFromOutside);
   if (options.fullscreen || options.kept.fullscreen) backend->ToggleFullscreen();
   SDL_SetWindowMinimumSize(backend->window_, 320, 240);
-  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (backend->renderer_ == nullptr) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
-  if (backend->renderer_ == nullptr) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return nullptr;
-  }
-  if (DrawsInSoftware(backend->renderer_) &&
-      SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(backend->window_)) == 4) {
-    // Without a graphics card the renderer's passes (upload, enlarge, filter, clear, copy) all
-    // run on the processor: one pass of our own into the window's pixels costs far less. SDL
-    // must not put the window's pixels behind a renderer of its own either.
-    SDL_DestroyRenderer(backend->renderer_);
-    backend->renderer_ = nullptr;
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!DrawsOwnPixels(backend->window_)) {
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (backend->renderer_ == nullptr) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+    if (backend->renderer_ == nullptr) {
+      error = std::string("cannot draw in the window: ") + SDL_GetError();
+      return nullptr;
+    }
+    if (DrawsInSoftware(backend->renderer_) && SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(backend->window_)) == 4) {
+      // OpenGL turned out to run on the processor after all (a card nobody could tell of): the
+      // window's own pixels cost less, though the libraries OpenGL loaded stay.
+      SDL_DestroyRenderer(backend->renderer_);
+      backend->renderer_ = nullptr;
+    }
   }
   SDL_StartTextInput();
   g_signal_event = SDL_RegisterEvents(1);
@@ -224,6 +270,7 @@ void SdlBackend::TakeEvents(Keyboard& keyboard) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, keyboard);
   keys_.EndOfEvents(keyboard, Now_ms());
+  if (&keyboard != &final_keyboard_ && keyboard.break_pending()) break_typed_ = true;
   TakeWindowKeys();
   SilenceBellWhenDone();
   if (notice_ends_ms_ && Now_ms() >= *notice_ends_ms_) {
@@ -427,6 +474,9 @@ double SdlBackend::SecondsSinceMidnight() {
 
 void SdlBackend::ShowFinalScreen(const Display& display) {
   display_ = &display;
+  // A break always ends the reader: once one was typed, this is its "*Break*", and a close
+  // ends the program as the break does.
+  if (break_typed_) g_closing_exit_code = kBreakExitCode;
   Present(display);
   if (!display.graphics() && isatty(STDOUT_FILENO)) {
     const std::string text = TextScreenToAnsi(display, TerminalShapeOf(STDOUT_FILENO));
@@ -435,7 +485,7 @@ void SdlBackend::ShowFinalScreen(const Display& display) {
   }
   // The keys the reader left unread, and a key still held from it, end nothing here.
   keys_.ReleaseAll();
-  Keyboard keyboard;
+  Keyboard& keyboard = final_keyboard_;
   TakeEvents(keyboard);
   const KeyWait wait(keyboard);
   while (!wait.Over(keyboard) && !keyboard.break_pending()) {
@@ -658,6 +708,8 @@ void SdlBackend::SetPausedTitle(bool paused) {
 }
 
 std::string SdlBackend::Title() const { return title_; }
+
+int SdlBackend::ClosingExitCode() const { return g_closing_exit_code; }
 
 void SdlBackend::UpdateTitle() {
   std::string title = kTitle;

@@ -28,7 +28,7 @@ struct WindowOptions {
   // Names the screen shown, for the title ("The Quorvane — page 9 of 19") and screenshots.
   std::function<ScreenName()> screen_name;
   // Called when the display is taken away from outside (the window killed, the display gone),
-  // just before the program ends with exit code 0 as a close does.
+  // just before the program ends with the exit code a close has then (ClosingExitCode).
   void (*last_words)() = nullptr;
 };
 
@@ -76,6 +76,10 @@ class SdlBackend final : public Backend {
   // The window as it is now, to keep for the next run: its place when not full screen (the
   // last one it had), and whether it is full screen.
   WindowSettings CurrentSettings() const;
+
+  // The exit code the program ends with when the window is closed now: 0, or the break's 130
+  // once a break has been typed (it always ends the reader, with "*Break*").
+  int ClosingExitCode() const;
 
   // The text of the window's title now.
   std::string Title() const;
@@ -148,6 +152,8 @@ class SdlBackend final : public Backend {
   std::uint64_t next_blink_ms_ = 0;
 
   KeyFeed keys_;
+  bool break_typed_ = false;   // a break reached the reader's keyboard
+  Keyboard final_keyboard_;     // the last screen's, after the reader has ended
   std::uint64_t wakeups_ = 0;
   const Display* display_ = nullptr;  // what the reader shows, for screenshots and copies
 

@@ -4,6 +4,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace qv::sdl {
@@ -24,14 +26,34 @@ std::optional<X11Window> X11Of(SDL_Window* window) {
 // The window, asked for its X window at each error: SDL makes a new one for it when a renderer
 // needs one.
 SDL_Window* g_window = nullptr;
-void (*g_last_words)() = nullptr;
+int (*g_last_words)() = nullptr;
 XErrorHandler g_previous_error_handler = nullptr;
+
+// The X windows the window has had. A request about one of them can reach the server after the
+// window was destroyed: SDL wakes its own waits with an event sent through a second connection,
+// and the server may take the destroy from the first connection before it. The error then comes
+// back when SDL closes that connection, long after the window was forgotten here.
+std::array<Window, 8> g_former_windows{};
+std::size_t g_former_count = 0;
+
+void RememberXWindow(Window window) {
+  for (std::size_t i = 0; i < std::min(g_former_count, g_former_windows.size()); ++i) {
+    if (g_former_windows[i] == window) return;
+  }
+  g_former_windows[g_former_count++ % g_former_windows.size()] = window;  // the oldest make way
+}
+
+bool WasOurWindow(XID resource) {
+  for (std::size_t i = 0; i < std::min(g_former_count, g_former_windows.size()); ++i) {
+    if (g_former_windows[i] == resource) return true;
+  }
+  return false;
+}
 
 // Requests about the window after it was destroyed fail; they are no reason to stop.
 int OnError(Display* display, XErrorEvent* error) {
-  const auto x11 = X11Of(g_window);
-  if (x11 && error->resourceid == x11->window &&
-      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+  if (const auto x11 = X11Of(g_window)) RememberXWindow(x11->window);
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && WasOurWindow(error->resourceid)) {
     return 0;
   }
   return g_previous_error_handler != nullptr ? g_previous_error_handler(display, error) : 0;
@@ -41,10 +63,7 @@ int OnError(Display* display, XErrorEvent* error) {
 // Xlib end the program with exit code 1 and a message.
 int OnConnectionLost(Display*) { return 0; }
 
-void OnConnectionLostExit(Display*, void*) {
-  if (g_last_words != nullptr) g_last_words();
-  std::_Exit(0);
-}
+void OnConnectionLostExit(Display*, void*) { std::_Exit(g_last_words != nullptr ? g_last_words() : 0); }
 
 }  // namespace
 
@@ -75,18 +94,25 @@ std::optional<bool> HasWindowManager(SDL_Window* window) {
   return found;
 }
 
-void EndQuietlyFromOutside(SDL_Window* window, void (*last_words)()) {
+void PassOverErrorsAboutFormerWindows() {
+  // Installed before SDL opens the display, this handler is the one SDL keeps beneath its own
+  // and puts back when it closes its connections, which is when a late error arrives.
+  if (g_previous_error_handler == nullptr) g_previous_error_handler = XSetErrorHandler(OnError);
+}
+
+void EndQuietlyFromOutside(SDL_Window* window, int (*last_words)()) {
   const auto x11 = X11Of(window);
   if (!x11) return;
   g_window = window;
+  RememberXWindow(x11->window);
   g_last_words = last_words;
-  g_previous_error_handler = XSetErrorHandler(OnError);
   XSetIOErrorHandler(OnConnectionLost);
   XSetIOErrorExitHandler(x11->display, OnConnectionLostExit, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void DestroyWindow(SDL_Window* window) {
+  if (const auto x11 = X11Of(window)) RememberXWindow(x11->window);
   if (window == g_window) g_window = nullptr;
   SDL_DestroyWindow(window);
 }

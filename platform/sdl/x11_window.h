@@ -19,11 +19,14 @@ std::optional<PixelRect> RealWindowPlace(SDL_Window* window);
 // can make a window full screen does); nullopt where the window is not on X.
 std::optional<bool> HasWindowManager(SDL_Window* window);
 
-// From now on, an end brought about from outside is quiet and clean: errors about the window
-// once something else has destroyed it are passed over, and a connection to the display that
-// is cut (the window killed, the display gone) calls `last_words` and ends the program with
-// exit code 0, as closing the window does, without Xlib's message.
-void EndQuietlyFromOutside(SDL_Window* window, void (*last_words)());
+// Errors about an X window the program's window had, once it is gone, are passed over from now
+// on (Xlib would end the program with exit code 1 for them). Called before SDL opens the display.
+void PassOverErrorsAboutFormerWindows();
+
+// From now on, an end brought about from outside is quiet and clean: a connection to the display
+// that is cut (the window killed, the display gone) calls `last_words` and ends the program with
+// the exit code it returns (that of closing the window then), without Xlib's message.
+void EndQuietlyFromOutside(SDL_Window* window, int (*last_words)());
 
 // Destroys the window, first forgetting it here, so that no later X error asks SDL about a window
 // that is gone.
