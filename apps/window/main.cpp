@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -95,9 +94,6 @@ int main(int argc, char** argv) {
   }
   if (!EnterIssueFolder(*line)) return qv::kUsageExitCode;
 
-  // The user's character set, so that the window system takes the title's dash for what it is
-  // (the reader itself uses no locale: its characters are code page 437).
-  std::setlocale(LC_CTYPE, "");
   qv::sdl::WindowOptions options;
   options.kept = KeptWindow();
   options.fullscreen = line->fullscreen;

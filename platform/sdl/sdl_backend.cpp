@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -149,6 +151,15 @@ std::string NoDisplayMessage() {
          ": is the desktop session still running, and may this user show windows on it?";
 }
 
+// The window system takes the title's text in the program's character set: UTF-8 always, so the
+// title's dash, page and notices are shown whatever the user's locale (LC_ALL=C included). The
+// reader itself uses no locale: its characters are code page 437.
+void UseUtf8CharacterSet() {
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  if (chosen != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8") return;
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "C.utf8");
+}
+
 std::vector<PixelRect> UsableDisplayAreas() {
   std::vector<PixelRect> areas;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
@@ -199,6 +210,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   }
 #endif
+  UseUtf8CharacterSet();
   PassOverErrorsAboutFormerWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = NoDisplayMessage();
@@ -296,6 +308,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
           break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          FitFrameOnDisplay();
           NoteWindowPlace();
           present_needed_ = true;
           break;
@@ -514,7 +527,11 @@ void SdlBackend::Present(const Display& display) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
   if (renderer_ != nullptr) PresentWithRenderer(display, phase);
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) {
+    SDL_ShowWindow(window_);
+    frame_to_fit_ = true;
+    FitFrameOnDisplay();
+  }
 
   presented_generation_ = display.generation;
   present_needed_ = false;
@@ -642,6 +659,9 @@ void SdlBackend::FollowWindowSize() {
   if (real && (real->w != w || real->h != h)) SDL_SetWindowSize(window_, real->w, real->h);
 }
 
+// Kept as the place the window is opened at next time: under a window manager that is where its
+// frame goes, so the frame's corner is kept, not the picture's (that would move the window down
+// and right by the frame at every start).
 void SdlBackend::NoteWindowPlace() {
   if (place_before_full_screen_) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
@@ -649,7 +669,36 @@ void SdlBackend::NoteWindowPlace() {
   PixelRect place;
   SDL_GetWindowPosition(window_, &place.x, &place.y);
   SDL_GetWindowSize(window_, &place.w, &place.h);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+    place.x -= left;
+    place.y -= top;
+  }
   normal_place_ = place;
+}
+
+void SdlBackend::FitFrameOnDisplay() {
+  if (!frame_to_fit_) return;
+  if (place_before_full_screen_ ||
+      (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED))) {
+    return;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_Rect area{};
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0 ||
+      SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &area) != 0) {
+    return;  // no frame known yet: the window manager tells of it once it has framed the window
+  }
+  frame_to_fit_ = false;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  const int fit_w = std::min(w, area.w - left - right);
+  const int fit_h = std::min(h, area.h - top - bottom);
+  const int fit_x = std::clamp(x, area.x + left, std::max(area.x + left, area.x + area.w - right - fit_w));
+  const int fit_y = std::clamp(y, area.y + top, std::max(area.y + top, area.y + area.h - bottom - fit_h));
+  if (fit_w != w || fit_h != h) SDL_SetWindowSize(window_, fit_w, fit_h);
+  if (fit_x != x || fit_y != y) SDL_SetWindowPosition(window_, fit_x, fit_y);
 }
 
 WindowSettings SdlBackend::CurrentSettings() const {

@@ -132,6 +132,10 @@ class SdlBackend final : public Backend {
   void SetPausedTitle(bool paused);
   void UpdateTitle();
   void NoteWindowPlace();
+  // Under a window manager, once the window is shown and its frame known: shrinks and moves the
+  // window so that its frame lies on the display's usable area (a kept place is the window's
+  // size; the frame comes on top of it).
+  void FitFrameOnDisplay();
   void SilenceBellWhenDone();
 
   SDL_Window* window_ = nullptr;
@@ -164,6 +168,7 @@ class SdlBackend final : public Backend {
   std::optional<std::uint64_t> notice_ends_ms_;
   std::string last_screenshot_;
   std::optional<PixelRect> normal_place_;  // the window's last place when not full screen
+  bool frame_to_fit_ = false;  // shown, and the window manager's frame not yet fitted on the display
   std::optional<PixelRect> place_before_full_screen_;  // full screen by hand: where to go back
   bool window_destroyed_ = false;  // from outside: nothing more is shown
 
