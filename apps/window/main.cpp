@@ -53,9 +53,14 @@ qv::sdl::WindowSettings KeptWindow() {
 
 void KeepWindow(const qv::sdl::SdlBackend& backend) {
   const std::filesystem::path path = qv::sdl::WindowSettingsPath();
+  if (path.empty()) return;
   std::string error;
-  if (!path.empty() && !qv::sdl::WriteWindowSettings(path, backend.CurrentSettings(), error)) {
+  std::filesystem::path set_aside;
+  if (!qv::sdl::WriteWindowSettings(path, backend.CurrentSettings(), error, &set_aside)) {
     std::fprintf(stderr, "quorvane: the window settings were not saved in %s: %s\n", path.c_str(), error.c_str());
+  }
+  if (!set_aside.empty()) {
+    std::fprintf(stderr, "quorvane: what was in %s is kept as %s\n", path.c_str(), set_aside.c_str());
   }
 }
 

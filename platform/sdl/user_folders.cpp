@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/sdl/small_file.h"
 
 namespace qv::sdl {
 namespace {
@@ -57,10 +58,13 @@ std::optional<std::filesystem::path> PicturesFolderIn(std::string_view user_dirs
 std::filesystem::path PicturesFolder() {
   const std::filesystem::path home = HomeFolder();
   if (home.empty()) return home;
-  std::ifstream file(ConfigFolder() / "user-dirs.dirs");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (const auto folder = PicturesFolderIn(text.str(), home)) return *folder;
+  // A few lines as a rule; read only as a regular file, and only so much, so that a link to a
+  // device or a pipe in its place can neither hang nor flood the window.
+  constexpr std::size_t kLargestUserDirs = 64 * 1024;
+  std::string text, problem;
+  if (ReadSmallFile(ConfigFolder() / "user-dirs.dirs", kLargestUserDirs, text, problem) == SmallFileRead::kRead) {
+    if (const auto folder = PicturesFolderIn(text, home)) return *folder;
+  }
   if (const auto folder = AbsoluteFromEnvironment("XDG_PICTURES_DIR")) return *folder;
   return home / "Pictures";
 }

@@ -1,13 +1,16 @@
 #include "platform/sdl/window_settings.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/safe_file_write.h"
+#include "platform/sdl/small_file.h"
 #include "platform/sdl/user_folders.h"
 
 namespace qv::sdl {
@@ -18,6 +21,7 @@ constexpr int kLargestSide_px = 32768;
 constexpr int kFarthest_px = 1 << 20;  // positions beyond any real desktop
 constexpr std::size_t kLargestFile = 4096;
 constexpr int kGrip_px = 32;  // the part of the window's top that must stay on a display
+constexpr char kSetAsideSuffix[] = ".unread";
 
 std::optional<int> ParseNumber(std::string_view text) {
   int value = 0;
@@ -99,24 +103,11 @@ std::optional<WindowSettings> ParseWindowSettings(std::string_view text, std::st
 }
 
 SettingsRead ReadWindowSettings(const std::filesystem::path& path, WindowSettings& settings, std::string& problem) {
-  std::error_code failure;
-  const auto status = std::filesystem::status(path, failure);
-  if (status.type() == std::filesystem::file_type::not_found) return SettingsRead::kMissing;
-  if (status.type() != std::filesystem::file_type::regular) {
-    problem = failure ? failure.message() : "not a regular file";
-    return SettingsRead::kUnusable;
-  }
-  std::ifstream file(path, std::ios::binary);
-  std::string text(kLargestFile + 1, '\0');
-  if (file) file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!file && !file.eof()) {
-    problem = std::strerror(errno);
-    return SettingsRead::kUnusable;
-  }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (text.size() > kLargestFile) {
-    problem = "too large for a settings file";
-    return SettingsRead::kUnusable;
+  std::string text;
+  switch (ReadSmallFile(path, kLargestFile, text, problem)) {
+    case SmallFileRead::kMissing: return SettingsRead::kMissing;
+    case SmallFileRead::kUnusable: return SettingsRead::kUnusable;
+    case SmallFileRead::kRead: break;
   }
   const auto parsed = ParseWindowSettings(text, problem);
   if (!parsed) return SettingsRead::kUnusable;
@@ -124,11 +115,30 @@ SettingsRead ReadWindowSettings(const std::filesystem::path& path, WindowSetting
   return SettingsRead::kRead;
 }
 
-bool WriteWindowSettings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error) {
+bool WriteWindowSettings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error,
+                         std::filesystem::path* set_aside) {
   std::error_code failure;
   std::filesystem::create_directories(path.parent_path(), failure);
   if (failure) {
     error = failure.message();
+    return false;
+  }
+  WindowSettings there;
+  std::string problem;
+  if (ReadWindowSettings(path, there, problem) == SettingsRead::kUnusable) {
+    // Not a settings file (another text, a pipe, a folder, a link to any of them): what the
+    // user put there is kept under another name, never written over or through.
+    std::filesystem::path aside = path;
+    aside += kSetAsideSuffix;
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
+      error = "it holds something else (" + problem + "), and " + aside.string() +
+              " to keep that is not free: " + std::strerror(errno);
+      return false;
+    }
+    if (set_aside != nullptr) *set_aside = aside;
+  } else if (std::filesystem::is_symlink(path, failure) && unlink(path.c_str()) != 0) {
+    // A link to settings is replaced by the settings themselves, never written through.
+    error = std::strerror(errno);
     return false;
   }
   const WriteOutcome written = WriteFileSafely(path.string(), FormatWindowSettings(settings));

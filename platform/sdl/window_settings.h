@@ -31,8 +31,13 @@ enum class SettingsRead { kRead, kMissing, kUnusable };
 // Reads the file at `path`. kMissing when there is none (the first run); kUnusable with
 // `problem` set when it cannot be read or is not a settings file.
 SettingsRead ReadWindowSettings(const std::filesystem::path& path, WindowSettings& settings, std::string& problem);
-// Writes the file safely (a new file, then renamed), making its folder when needed.
-bool WriteWindowSettings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error);
+// Writes the file safely (a new file, then renamed), making its folder when needed. What is at
+// `path` that does not read as settings (another text, a pipe, a device, a folder, or a link to
+// one) is never written over, through or opened: it is first renamed to `path` + ".unread",
+// reported in `set_aside`; where that name is taken, nothing is written. A symbolic link to
+// settings is replaced by a file, never written through (the file it points to stays as it was).
+bool WriteWindowSettings(const std::filesystem::path& path, const WindowSettings& settings, std::string& error,
+                         std::filesystem::path* set_aside = nullptr);
 
 // Where to open the window: the kept place when enough of it (its top edge, where a title bar
 // is grabbed) still lies on one of `displays`, shrunk and moved onto that display if it no

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "tests/support/scratch_directory.h"
 
 namespace qv::sdl {
@@ -83,6 +88,79 @@ TEST_F(WindowSettingsFile, UnreadableOrCorruptFilesAreUnusableWithAReason) {
   std::ofstream(folder_ / "huge") << std::string(100000, '#');
   EXPECT_EQ(ReadWindowSettings(folder_ / "huge", read, problem), SettingsRead::kUnusable);
   EXPECT_EQ(read, WindowSettings{});  // nothing taken from any of them
+}
+
+// What the user put where the settings go is never lost, written through or waited on: each
+// kind is read as unusable without blocking, kept aside at the end, and the settings written.
+struct OccupantCase {
+  const char* name;
+  std::function<void(const fs::path& path, const fs::path& folder)> make;
+};
+
+void PrintTo(const OccupantCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsPathTakenBy : public WindowSettingsFile, public testing::WithParamInterface<OccupantCase> {};
+
+TEST_P(SettingsPathTakenBy, IsKeptAsideAndTheSettingsWritten) {
+  const fs::path path = folder_ / "window.conf";
+  GetParam().make(path, folder_);
+  const auto before = fs::symlink_status(path).type();
+  WindowSettings read;
+  std::string problem;
+  EXPECT_EQ(ReadWindowSettings(path, read, problem), SettingsRead::kUnusable);
+  const WindowSettings settings{PixelRect{24, 50, 800, 600}, false};
+  fs::path aside;
+  ASSERT_TRUE(WriteWindowSettings(path, settings, problem, &aside)) << problem;
+  EXPECT_EQ(aside, folder_ / "window.conf.unread");
+  EXPECT_EQ(fs::symlink_status(aside).type(), before);  // the very thing, moved
+  EXPECT_EQ(ReadWindowSettings(path, read, problem), SettingsRead::kRead) << problem;
+  EXPECT_EQ(read, settings);
+  if (fs::exists(folder_ / "notes.txt")) {
+    std::ifstream notes(folder_ / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "call Pell at 555-0142\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Occupants, SettingsPathTakenBy,
+    testing::Values(
+        OccupantCase{"OtherText", [](const fs::path& path, const fs::path&) { std::ofstream(path) << "hello\n"; }},
+        OccupantCase{"LinkToNotes",
+                     [](const fs::path& path, const fs::path& folder) {
+                       std::ofstream(folder / "notes.txt") << "call Pell at 555-0142\n";
+                       fs::create_symlink(folder / "notes.txt", path);
+                     }},
+        OccupantCase{"Fifo", [](const fs::path& path, const fs::path&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        OccupantCase{"LinkToDevice", [](const fs::path& path, const fs::path&) { fs::create_symlink("/dev/zero", path); }},
+        OccupantCase{"Folder", [](const fs::path& path, const fs::path&) { fs::create_directory(path); }}),
+    [](const testing::TestParamInfo<OccupantCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowSettingsFile, ALinkToSettingsIsReplacedNotWrittenThrough) {
+  const fs::path path = folder_ / "window.conf";
+  const fs::path target = folder_ / "shared.conf";
+  const std::string shared = FormatWindowSettings({PixelRect{0, 0, 640, 480}, true});
+  std::ofstream(target) << shared;
+  fs::create_symlink(target, path);
+  WindowSettings read;
+  std::string problem;
+  EXPECT_EQ(ReadWindowSettings(path, read, problem), SettingsRead::kRead) << problem;
+  fs::path aside;
+  ASSERT_TRUE(WriteWindowSettings(path, {PixelRect{5, 6, 700, 500}, false}, problem, &aside)) << problem;
+  EXPECT_TRUE(aside.empty());
+  EXPECT_FALSE(fs::is_symlink(path));
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), shared);
+}
+
+TEST_F(WindowSettingsFile, WhatCannotBeKeptAsideIsLeftAndNothingWritten) {
+  const fs::path path = folder_ / "window.conf";
+  std::ofstream(path) << "mine\n";
+  std::ofstream(folder_ / "window.conf.unread") << "older\n";
+  std::string problem;
+  EXPECT_FALSE(WriteWindowSettings(path, {PixelRect{5, 6, 700, 500}, false}, problem));
+  EXPECT_NE(problem.find("window.conf.unread"), std::string::npos) << problem;
+  std::ifstream mine(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine\n");
 }
 
 TEST(WindowSettings, KeptPlaceIsUsedOnlyWhileItsTopLiesOnADisplay) {

@@ -21,6 +21,7 @@ qv_install_missing() {
 QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev console-data console-setup-linux
                    libpng-dev zlib1g-dev)
 # What the tests add: GoogleTest, Google Benchmark, clang with its sanitizer and fuzzer runtimes;
-# the validators of the album's pages, the menu entry and the metadata.
+# the validators of the album's pages, the menu entry and the metadata; the window's tests on X
+# (a virtual display, a window manager, and the tools that type into it and look at it).
 QV_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev tidy
-                  desktop-file-utils appstream)
+                  desktop-file-utils appstream python3 xvfb xdotool x11-utils openbox)
