@@ -38,9 +38,25 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   return line;
 }
 
-std::string UsageLine() {
-  return "Usage: quorvane [--fullscreen] [--data DIR] [--help] [--version]  "
-         "Reads The Quorvane of January 9, 1995; keys and files: man quorvane";
+std::string UsageText() {
+  return "Usage: quorvane [--fullscreen] [--data DIR]\n"
+         "       quorvane --help | --version\n"
+         "Reads The Quorvane, the weekly e-magazine of January 9, 1995, in a window.\n"
+         "\n"
+         "  --fullscreen  start full screen (Alt+Enter or F11 switches back and forth)\n"
+         "  --data DIR    read the issue's files (S1 .. S12, PORTRAIT.QVP) from DIR;\n"
+         "                without it, from the current folder when they are there,\n"
+         "                else from the issue installed with the program\n"
+         "  -h, --help    print this help, and end\n"
+         "  --version     print the version, and end\n"
+         "\n"
+         "The help screen in the window explains the reader's keys. F12 saves a\n"
+         "screenshot in your pictures folder; Ctrl+Shift+C copies the screen's text.\n"
+         "The window's size, place and full screen are kept in\n"
+         "~/.config/quorvane/window.conf.\n"
+         "\n"
+         "Exit status: 0 read and left, or the window closed; 1 no window could be\n"
+         "opened; 2 a wrong command line; 130 stopped with Ctrl+Break.\n";
 }
 
 std::string VersionLine() { return std::string("quorvane ") + QV_VERSION; }

@@ -24,8 +24,9 @@ struct CommandLine {
 // --help or --version anywhere wins over the rest, as people expect.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
-// The one line --help prints, and the one line --version prints.
-std::string UsageLine();
+// What --help prints: the usage, each option, and the exit codes (lines, each ending in a line
+// end); and the one line --version prints.
+std::string UsageText();
 std::string VersionLine();
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -22,16 +23,31 @@
 namespace {
 
 // Makes the issue's folder current, so that the reader finds S1..S12 and PORTRAIT.QVP by name.
+// A folder without any of them is read all the same (each page says what it could not read),
+// with a line saying which folder that is.
 bool EnterIssueFolder(const qv::CommandLine& line) {
   std::error_code failure;
   const std::filesystem::path current = std::filesystem::current_path(failure);
   std::optional<std::filesystem::path> data;
   if (line.data_folder) data = *line.data_folder;
   const std::filesystem::path folder = qv::ChooseIssueFolder(data, current, qv::InstalledIssueFolder());
-  if (folder == current && !failure) return true;
-  if (chdir(folder.c_str()) != 0) {
+  if (folder.empty()) {
+    // The folder it was started in is gone (deleted meanwhile), and there is no other.
+    const char* started_in = std::getenv("PWD");
+    std::fprintf(stderr, "quorvane: cannot open the folder it was started in%s%s: %s; name the issue's folder with --data DIR\n",
+                 started_in != nullptr ? " " : "", started_in != nullptr ? started_in : "",
+                 failure ? failure.message().c_str() : std::strerror(ENOENT));
+    return false;
+  }
+  if (folder != current && chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "quorvane: cannot open the folder %s: %s\n", folder.c_str(), std::strerror(errno));
     return false;
+  }
+  if (!qv::HoldsIssueFiles(".")) {
+    std::fprintf(stderr,
+                 "quorvane: reading the issue in %s, which holds none of its files (S1 .. S12, PORTRAIT.QVP); "
+                 "start it in the issue's folder or name that with --data DIR\n",
+                 folder.c_str());
   }
   return true;
 }
@@ -90,7 +106,7 @@ int main(int argc, char** argv) {
     return qv::kUsageExitCode;
   }
   if (line->action == qv::CommandLine::Action::kShowHelp) {
-    std::printf("%s\n", qv::UsageLine().c_str());
+    std::fputs(qv::UsageText().c_str(), stdout);
     return 0;
   }
   if (line->action == qv::CommandLine::Action::kShowVersion) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
+
 namespace qv {
 namespace {
 
@@ -72,9 +74,10 @@ class ProgramCommandLine : public testing::Test {
     std::string err;
   };
 
-  Run Start(const std::string& args) {
+  // `before` is shell text run first (a cd, variables for the program).
+  Run Start(const std::string& args, const std::string& before = "") {
     const std::string err_file = testing::TempDir() + "qv_cli_err_" + std::to_string(getpid());
-    const std::string command = "'" + program_.string() + "' " + args + " 2>'" + err_file + "' </dev/null";
+    const std::string command = before + " '" + program_.string() + "' " + args + " 2>'" + err_file + "' </dev/null";
     Run run{};
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 1024> chunk{};
@@ -91,11 +94,20 @@ class ProgramCommandLine : public testing::Test {
   std::filesystem::path program_;
 };
 
-TEST_F(ProgramCommandLine, HelpAndVersionAreOneLineOnStandardOutput) {
+TEST_F(ProgramCommandLine, HelpListsEachOptionAndVersionIsOneLineOnStandardOutput) {
   const Run help = Start("--help");
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.out, UsageLine() + "\n");
+  EXPECT_EQ(help.out, UsageText());
   EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: quorvane ", 0), 0u);
+  for (const char* option : {"\n  --fullscreen ", "\n  --data DIR ", "\n  -h, --help ", "\n  --version "}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << help.out.substr(start, end - start);  // fits a terminal
+  }
+  EXPECT_EQ(start, help.out.size());  // every line ends
   const Run version = Start("--version");
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out, VersionLine() + "\n");
@@ -111,6 +123,23 @@ TEST_F(ProgramCommandLine, WrongUsageIsOneLineOnStandardErrorAndExitCode2) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.err.rfind("quorvane: ", 0), 0u) << run.err;
   }
+}
+
+// Started where there is no issue, it says which folder it reads before anything else; started
+// in a folder deleted meanwhile, it names that folder. (Without a display it then ends.)
+TEST_F(ProgramCommandLine, SaysWhichFolderItReadsWhenThatHoldsNoIssue) {
+  const test::ScratchDirectory scratch{"qv-no-issue"};
+  const std::string no_display = "DISPLAY= WAYLAND_DISPLAY=";
+  const Run empty = Start("", "cd '" + scratch.path().string() + "' && " + no_display);
+  EXPECT_EQ(empty.exit_code, 1);
+  EXPECT_EQ(empty.err.rfind("quorvane: reading the issue in " + scratch.path().string() + ", which holds none of its files", 0), 0u)
+      << empty.err;
+  const std::filesystem::path gone = scratch.path() / "gone";
+  std::filesystem::create_directory(gone);
+  const Run deleted = Start("", "cd '" + gone.string() + "' && rmdir '" + gone.string() + "' && " + no_display);
+  EXPECT_EQ(deleted.exit_code, kUsageExitCode);
+  EXPECT_EQ(deleted.err, "quorvane: cannot open the folder it was started in " + gone.string() +
+                             ": No such file or directory; name the issue's folder with --data DIR\n");
 }
 
 }  // namespace

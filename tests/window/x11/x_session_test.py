@@ -18,13 +18,6 @@ PROGRAM, ISSUE, SHIM = (Path(arg).resolve() for arg in sys.argv[1:4])
 SCREEN_W, SCREEN_H = 1280, 1024
 
 
-def free_display():
-    for number in range(200, 400):
-        if not Path(f"/tmp/.X{number}-lock").exists() and not Path(f"/tmp/.X11-unix/X{number}").exists():
-            return f":{number}"
-    raise RuntimeError("no free X display number")
-
-
 def poll(what, check, timeout_s=20.0):
     deadline = time.monotonic() + timeout_s
     while time.monotonic() < deadline:
@@ -39,11 +32,17 @@ class XSession:
     """Xvfb, and openbox on it when asked for."""
 
     def __init__(self, window_manager):
-        self.display = free_display()
+        # The server picks a free display number itself and writes it down: tests side by side
+        # never take the same one.
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+                                      "-nolisten", "tcp"], pass_fds=(write_end,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as number:
+            self.display = ":" + number.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wm = None
         poll("the X server", lambda: self.run(["xdpyinfo"], check=False).returncode == 0)
         if window_manager:
