@@ -739,7 +739,10 @@ void SdlBackend::CopyText() {
   if (text.empty()) {
     Notify("no text on this screen to copy");
   } else if (SDL_SetClipboardText(text.c_str()) == 0) {
-    Notify("text copied");
+    // The window system's clipboard holds only a promise: the text is handed over when pasted,
+    // so it goes with the reader (unless a clipboard manager has taken it by then). Said here,
+    // where it is copied.
+    Notify("text copied: paste it before closing the reader");
   } else {
     Notify(std::string("text not copied: ") + SDL_GetError());
   }

@@ -92,6 +92,7 @@ TEST_F(WindowOwnKeys, CtrlShiftCCopiesTheScreensWords) {
   EXPECT_EQ(std::string(copied), ScreenText(shown_));
   EXPECT_NE(std::string(copied).find("more..."), std::string::npos);
   SDL_free(copied);
+  EXPECT_EQ(window_->Title(), "The Quorvane \u2014 text copied: paste it before closing the reader");
 }
 
 }  // namespace
