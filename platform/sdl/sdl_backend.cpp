@@ -239,8 +239,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   g_last_words = options.last_words;
   g_closing_exit_code = 0;
   EndQuietlyFromOutside(backend->window_, EndFromOutside);
-  if (options.fullscreen || options.kept.fullscreen) backend->ToggleFullscreen();
-  SDL_SetWindowMinimumSize(backend->window_, 320, 240);
   if (!DrawsOwnPixels(backend->window_)) {
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (backend->renderer_ == nullptr) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
@@ -255,6 +253,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
       backend->renderer_ = nullptr;
     }
   }
+  // After the renderer: an OpenGL one makes SDL replace the X window, which forgets both.
+  SDL_SetWindowMinimumSize(backend->window_, 320, 240);
+  if (options.fullscreen || options.kept.fullscreen) backend->ToggleFullscreen();
   SDL_StartTextInput();
   g_signal_event = SDL_RegisterEvents(1);
   StartSignalThread(signals);

@@ -46,9 +46,25 @@ class XSession:
         self.wm = None
         poll("the X server", lambda: self.run(["xdpyinfo"], check=False).returncode == 0)
         if window_manager:
-            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            poll("the window manager", lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout)
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        # Now and then openbox gives up at its start on a busy machine; it is asked again.
+        self.wm_messages = messages = tempfile.TemporaryFile("w+")
+        for _ in range(3):
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=messages)
+            try:
+                poll("the window manager", lambda: self.wm.poll() is not None or "window id" in
+                     self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout, timeout_s=10)
+            except AssertionError:
+                pass
+            if self.wm.poll() is None and "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout:
+                return
+            self.wm.kill()
+            self.wm.wait()
+        messages.seek(0)
+        raise AssertionError("openbox did not start: " + messages.read())
 
     def run(self, command, check=True):
         return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check)
@@ -58,6 +74,8 @@ class XSession:
             if process is not None:
                 process.terminate()
                 process.wait()
+        if self.wm is not None:
+            self.wm_messages.close()
 
 
 class Reader:
@@ -194,10 +212,13 @@ class EndsUnderAWindowManager(Ends):
 
 class WithoutWindowManager(Base):
     def test_full_screen_covers_the_screen(self):
-        for args, kept in ((["--fullscreen"], None), ([], "x=24\ny=50\nwidth=640\nheight=480\nfullscreen=yes\n")):
+        # With an OpenGL renderer asked for, SDL replaces the X window on the way.
+        for args, kept, env in ((["--fullscreen"], None, {}),
+                                ([], "x=24\ny=50\nwidth=640\nheight=480\nfullscreen=yes\n", {}),
+                                (["--fullscreen"], None, {"SDL_RENDER_DRIVER": "opengl"})):
             if kept:
                 self.keep(kept)
-            reader = self.start(args=args)
+            reader = self.start(args=args, env=env)
             self.assertEqual(reader.geometry(), (0, 0, SCREEN_W, SCREEN_H), args)
             reader.key("F11")
             poll("the window back at its place", lambda: reader.geometry()[2] < SCREEN_W)
