@@ -271,6 +271,10 @@ SdlBackend::~SdlBackend() {
   // would ask the X server about a window that is gone, and SDL's last act, closing its
   // connections, would turn the answers into Xlib's fatal error.
   if (window_destroyed_) return;
+  // The clipboard's text is the window's to give until it goes: a clipboard manager is asked to
+  // keep it (a second at most; the title said at the copy that it would go otherwise).
+  constexpr int kClipboardHandOver_ms = 1000;
+  if (text_copied_) HandClipboardToManager(window_, kClipboardHandOver_ms);
   DropTextures();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) DestroyWindow(window_);
@@ -741,9 +745,10 @@ void SdlBackend::CopyText() {
     Notify("no text on this screen to copy");
   } else if (SDL_SetClipboardText(text.c_str()) == 0) {
     // The window system's clipboard holds only a promise: the text is handed over when pasted,
-    // so it goes with the reader (unless a clipboard manager has taken it by then). Said here,
-    // where it is copied.
+    // so it goes with the reader unless a clipboard manager keeps it. Said here, where it is
+    // copied; at the end a manager, where one runs, is asked to keep it.
     Notify("text copied: paste it before closing the reader");
+    text_copied_ = true;
   } else {
     Notify(std::string("text not copied: ") + SDL_GetError());
   }

@@ -167,6 +167,7 @@ class SdlBackend final : public Backend {
   std::string notice_;
   std::optional<std::uint64_t> notice_ends_ms_;
   std::string last_screenshot_;
+  bool text_copied_ = false;  // to the clipboard, during this run
   std::optional<PixelRect> normal_place_;  // the window's last place when not full screen
   bool frame_to_fit_ = false;  // shown, and the window manager's frame not yet fitted on the display
   std::optional<PixelRect> place_before_full_screen_;  // full screen by hand: where to go back

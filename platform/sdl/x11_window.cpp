@@ -117,6 +117,28 @@ void DestroyWindow(SDL_Window* window) {
   SDL_DestroyWindow(window);
 }
 
+bool HandClipboardToManager(SDL_Window* window, int timeout_ms) {
+  const auto x11 = X11Of(window);
+  if (!x11) return false;
+  Display* display = x11->display;
+  const Atom manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
+  if (XGetSelectionOwner(display, manager) == None) return false;
+  XConvertSelection(display, manager, XInternAtom(display, "SAVE_TARGETS", False),
+                    XInternAtom(display, "QV_CLIPBOARD_SAVED", False), x11->window, CurrentTime);
+  XFlush(display);
+  const Uint64 deadline_ms = SDL_GetTicks64() + static_cast<Uint64>(timeout_ms);
+  for (Uint64 now = SDL_GetTicks64(); now < deadline_ms; now = SDL_GetTicks64()) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline_ms - now)) == 0) continue;
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+      continue;
+    }
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type == SelectionNotify && x.xselection.selection == manager) return x.xselection.property != None;
+  }
+  return false;
+}
+
 bool WindowDestroyed(const SDL_Event& event, SDL_Window* window) {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
     return false;

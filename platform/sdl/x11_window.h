@@ -32,6 +32,12 @@ void EndQuietlyFromOutside(SDL_Window* window, int (*last_words)());
 // that is gone.
 void DestroyWindow(SDL_Window* window);
 
+// Asks the clipboard manager, where one runs, to keep the clipboard's text once the program is
+// gone (the desktops' convention: SAVE_TARGETS converted on the CLIPBOARD_MANAGER selection). It
+// takes SDL's events meanwhile, which answers the manager's requests for the text, and waits at
+// most `timeout_ms`. Whether a manager said it kept the text.
+bool HandClipboardToManager(SDL_Window* window, int timeout_ms);
+
 // Whether `event` (an SDL_SYSWMEVENT) says that the window was destroyed from outside.
 bool WindowDestroyed(const SDL_Event& event, SDL_Window* window);
 

@@ -2,7 +2,7 @@
 """The window program as people run it on X: under Xvfb, with and without a window manager
 (openbox), driven with xdotool and looked at with xprop and xwininfo.
 
-Usage: x_session_test.py PROGRAM ISSUE_DIR WAKEUP_SHIM [unittest arguments, e.g. a test's name]
+Usage: x_session_test.py PROGRAM ISSUE_DIR WAKEUP_SHIM CLIPBOARD_KEEPER [unittest arguments, e.g. a test's name]
 """
 import os
 import shutil
@@ -14,7 +14,7 @@ import time
 import unittest
 from pathlib import Path
 
-PROGRAM, ISSUE, SHIM = (Path(arg).resolve() for arg in sys.argv[1:4])
+PROGRAM, ISSUE, SHIM, CLIPBOARD_KEEPER = (Path(arg).resolve() for arg in sys.argv[1:5])
 SCREEN_W, SCREEN_H = 1280, 1024
 
 
@@ -237,6 +237,21 @@ class WithoutWindowManager(Base):
         self.assertEqual(reader.exit_code(), 0, reader.stderr)
 
 
+    def test_copied_text_is_handed_to_the_clipboard_manager(self):
+        keeper = subprocess.Popen([str(CLIPBOARD_KEEPER)], env=self.session.env, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: keeper.poll() is None and (keeper.kill(), keeper.wait()))
+        self.assertEqual(keeper.stdout.readline(), "ready\n")
+        reader = self.start()
+        reader.to_index()
+        reader.key("ctrl+shift+c")
+        reader.wait_for_title("text copied")
+        reader.quit()
+        self.assertEqual(reader.exit_code(), 0, reader.stderr)
+        kept, _ = keeper.communicate(timeout=10)
+        self.assertEqual(keeper.returncode, 0)
+        self.assertTrue(kept.startswith("I N D E X\n"), kept)
+
+
 class UnderAWindowManager(Base):
     window_manager = True
 
@@ -269,4 +284,4 @@ class UnderAWindowManager(Base):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], *sys.argv[4:]], verbosity=2)
+    unittest.main(argv=[sys.argv[0], *sys.argv[5:]], verbosity=2)
