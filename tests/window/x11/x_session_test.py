@@ -7,6 +7,7 @@ Usage: x_session_test.py PROGRAM ISSUE_DIR WAKEUP_SHIM CLIPBOARD_KEEPER [unittes
 import os
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -236,6 +237,18 @@ class WithoutWindowManager(Base):
         reader.quit()
         self.assertEqual(reader.exit_code(), 0, reader.stderr)
 
+
+    def test_settings_that_are_a_pipe_are_kept_aside_without_a_hang(self):
+        (self.config / "quorvane").mkdir(parents=True)
+        settings = self.config / "quorvane" / "window.conf"
+        os.mkfifo(settings)
+        reader = self.start()
+        reader.to_index()
+        reader.quit()
+        self.assertEqual(reader.exit_code(), 0, reader.stderr)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(str(settings) + ".unread").st_mode))
+        self.assertIn("width", self.settings())
+        self.assertIn("kept as", reader.stderr)
 
     def test_copied_text_is_handed_to_the_clipboard_manager(self):
         keeper = subprocess.Popen([str(CLIPBOARD_KEEPER)], env=self.session.env, stdout=subprocess.PIPE, text=True)
