@@ -25,3 +25,4 @@ QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev conso
 # (a virtual display, a window manager, and the tools that type into it and look at it).
 QV_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev tidy
                   desktop-file-utils appstream python3 xvfb xdotool x11-utils openbox)
+QV_TEST_PACKAGES+=(wamerican)  # the word list tools/crossword_fill searches
