@@ -216,15 +216,34 @@ const FAILURES = {
   404: (route) => route.fulfill({ status: 404, body: '' }),
   'a reset connection': (route) => route.abort('connectionreset'),
   'a broken program': (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: 'no program' }),
+  // A network's sign-in page, answered in the file's place with 200.
+  'a captive portal': (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<!doctype html><p>Sign in</p>' }),
+  // The right size, one wrong byte.
+  'one wrong byte': async (route) => {
+    const body = await (await route.fetch()).body();
+    body[body.length >> 1] ^= 0x20;
+    await route.fulfill({ status: 200, contentType: 'application/octet-stream', body });
+  },
+  'no answer at all': () => {},
 };
 for (const [file, failure, expected] of [['quorvane.data', 404, /quorvane\.data.*404/],
                                          ['quorvane.wasm', 'a reset connection', /quorvane\.wasm.*no connection/],
                                          ['quorvane.js', 404, /quorvane\.js/],
-                                         ['quorvane.wasm', 'a broken program', /could not start/]]) {
+                                         ['quorvane.wasm', 'a broken program', /quorvane\.wasm.*damaged/],
+                                         ['quorvane.js', 'a captive portal', /quorvane\.js.*a web page came.*sign in/],
+                                         ['quorvane.data', 'one wrong byte', /quorvane\.data.*damaged/],
+                                         ['quorvane.data', 'no answer at all', /quorvane\.data.*did not answer for 30 seconds/]]) {
   await test(`${file} and ${failure}: the page says what failed, and Retry starts the reader`, async () => {
     const page = await browser.newPage({ serviceWorkers: 'block' });
+    await page.clock.install();
     await page.route(`**/${file}`, FAILURES[failure]);
     await page.goto(base);
+    if (failure === 'no answer at all') {
+      await page.waitForFunction(() => document.getElementById('status-text').textContent !== '');
+      await page.clock.fastForward(29000);
+      if (await page.isVisible('#retry')) return 'gave up before its time';
+      await page.clock.fastForward(2000);
+    }
     await page.waitForSelector('#retry:visible', { timeout: 10000 });
     const message = await page.textContent('#status-text');
     await page.unroute(`**/${file}`);
@@ -314,7 +333,7 @@ await test('the words are rewritten only where the screen changed', async () => 
 await test('Tab and Shift+Tab leave the picture, with a focus ring on it', async () => {
   const { page } = await openReader();
   await press(page, scriptKeys('xyD'));
-  const ring = await page.evaluate(() => getComputedStyle(document.querySelector('#stage')).boxShadow);
+  const ring = await page.evaluate(() => getComputedStyle(document.querySelector('#stage')).outlineStyle);
   await page.keyboard.press('Tab');
   const after = await page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
   await page.focus('#stage');
