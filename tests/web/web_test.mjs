@@ -505,6 +505,68 @@ await test('the service worker opens the issue without a network after the first
   return problem;
 });
 
+// Chromium's own throttling of the page's network, as DevTools sets it: latency in ms, throughput
+// in bytes a second (-1: as fast as it goes).
+async function throttle(page, latency_ms, throughput = -1) {
+  if (!page.qvNetwork) {
+    page.qvNetwork = await page.context().newCDPSession(page);
+    await page.qvNetwork.send('Network.enable');
+  }
+  await page.qvNetwork.send('Network.emulateNetworkConditions',
+                            { offline: false, latency: latency_ms, downloadThroughput: throughput, uploadThroughput: throughput });
+}
+
+await test('a repeat visit opens from the stored copy at once on a 30-second link; a new edition shows on the visit after', async () => {
+  const site = fs.mkdtempSync(path.join(shotsDir, 'site-'));
+  fs.cpSync(siteDir, site, { recursive: true });
+  const ownServer = await startSiteServer(site);
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  try {
+    await page.goto(ownServer.base);
+    await waitIdle(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await throttle(page, 30000);
+    await page.reload();
+    // One round trip takes 30 s: a page that waited for the network would not be here.
+    const waited = await page.waitForFunction(() => window.quorvane && window.quorvane.idle(), null, { timeout: 20000 })
+      .then(() => null, () => 'the repeat visit waited for the network');
+    if (waited) return waited;
+    const shown = await compareWithShot(page, '');
+    if (shown) return shown;
+    // A new edition on the server: the visit after it still opens the stored one and stores the
+    // new one behind it; the next visit opens the new one.
+    await throttle(page, 0);
+    const description = () => page.evaluate(() => document.querySelector('meta[name="description"]').content);
+    for (const name of ['index.html', 'service_worker.js']) {
+      for (const suffix of ['.br', '.gz']) fs.rmSync(path.join(site, name + suffix));
+    }
+    const edit = (name, from, to) => {
+      const file = path.join(site, name);
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace(from, to));
+      const later = new Date(Date.now() + 60000);  // dates to the second: the edit must be seen as newer
+      fs.utimesSync(file, later, later);
+    };
+    edit('index.html', /<meta name="description" content="/, '$&The new edition. ');
+    edit('service_worker.js', /quorvane-[0-9a-f]+/, 'quorvane-new-edition');
+    await page.reload();
+    await waitIdle(page);
+    if ((await description()).startsWith('The new edition')) return 'the new edition showed before it was stored';
+    let stored = false;
+    for (let tries = 0; tries < 200 && !stored; ++tries) {
+      stored = (await page.evaluate(async () => (await caches.keys()).join())) === 'quorvane-new-edition';
+      if (!stored) await page.waitForTimeout(100);
+    }
+    if (!stored) return 'the new edition was not stored in the background';
+    await page.reload();
+    await waitIdle(page);
+    return (await description()).startsWith('The new edition') ? null : 'the visit after the update opened the old edition';
+  } finally {
+    await context.close();
+    ownServer.close();
+  }
+});
+
 await test('no audio runs until the bell rings, and it rests after', async () => {
   const { page } = await openReader();
   const before = await page.evaluate(() => window.quorvane.audio());
