@@ -210,6 +210,8 @@ await test('reader keys do not scroll the page', async () => {
   return !scrollable ? 'the page did not overflow its window' : scrolled !== 0 ? `the page scrolled to ${scrolled}` : null;
 });
 
+const PHONE = { viewport: { width: 390, height: 844 }, context: { hasTouch: true, isMobile: true } };
+
 // --- Failures said plainly --------------------------------------------------------------------
 
 const FAILURES = {
@@ -359,9 +361,109 @@ await test('F11 and Alt+Enter switch full screen and never reach the reader', as
   return problem;
 });
 
+await test('the focus shows wherever the keys go: on the picture under forced colours, and while typing crossword letters', async () => {
+  const { page } = await openReader({ context: { forcedColors: 'active' } });
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Shift+Tab');  // to the picture, by the keyboard
+  const ring = () => page.evaluate(() => {
+    const style = getComputedStyle(document.querySelector('#stage'));
+    return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
+  });
+  const forced = await ring();
+  await page.emulateMedia({ forcedColors: 'none' });
+  await press(page, scriptKeys('xyCp'));
+  await page.click('#keybar button[data-key="keyboard"]');
+  const typing = await page.evaluate(() => document.activeElement.id);
+  const typingRing = await ring();
+  await page.close();
+  return !forced ? 'no focus ring under forced colours' : typing !== 'typing' ? `typing into "${typing}"` :
+         !typingRing ? 'no focus ring while typing crossword letters' : null;
+});
+
+await test('a key of the bar keeps the focus when the bar changes under it', async () => {
+  const { page } = await openReader();
+  await page.focus('#keybar button');
+  const focused = [];
+  for (let step = 0; step < 3; ++step) {  // title, help, then the index's bar
+    await page.keyboard.press('Enter');
+    await waitIdle(page);
+    focused.push(await page.evaluate(() => (document.activeElement.closest('#keybar') ? document.activeElement.dataset.key
+                                                                                      : document.activeElement.tagName)));
+  }
+  const reached = await compareWithShot(page, 'xyA');
+  await page.close();
+  return reached || (JSON.stringify(focused) === JSON.stringify([' ', 'a', '-']) ? null : `the focus went to ${JSON.stringify(focused)}`);
+});
+
+// Content outside the reader's screens is checked too: axe-core's WCAG and best-practice rules,
+// the experimental ones (visible labels in accessible names) included.
+const AXE = fs.readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+async function axeFindings(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: AXE });
+  return page.evaluate(async () => {
+    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice', 'experimental'];
+    const { violations } = await window.axe.run(document, { runOnly: { type: 'tag', values: tags } });
+    return violations.filter((finding) => ['critical', 'serious', 'moderate'].includes(finding.impact))
+      .map((finding) => `${finding.id} (${finding.impact}) at ${finding.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+  });
+}
+
+await test('axe finds nothing serious or moderate on any kind of screen', async () => {
+  const { page } = await openReader();
+  const findings = [];
+  for (const [keys, screen] of [['', 'the title'], ['x', 'the help'], ['y', 'the index'], ['B', 'the number grid\'s offer'],
+                                ['p ', 'the number grid'], ['q+p', 'the crossword'], ['0{Esc}', 'the closing screen']]) {
+    await press(page, scriptKeys(keys));
+    if (screen === 'the crossword') await page.click('#keybar button[data-key="keyboard"]');
+    for (const finding of await axeFindings(page)) findings.push(`${screen}: ${finding}`);
+  }
+  await page.close();
+  return findings.join('; ') || null;
+});
+
+await test('the typing field is no control outside the crossword', async () => {
+  const { page } = await openReader();
+  const present = () => page.evaluate(() => !document.querySelector('#typing').hidden);
+  const seen = [];
+  for (const keys of ['', 'xyCp', '0']) {
+    await press(page, scriptKeys(keys));
+    if (keys === 'xyCp') await page.click('#keybar button[data-key="keyboard"]');
+    seen.push(await present());
+  }
+  await page.close();
+  return JSON.stringify(seen) === '[false,true,false]' ? null : `there (title, crossword, page 7): ${JSON.stringify(seen)}`;
+});
+
+// Browser zoom makes the window smaller in CSS pixels and the pixel ratio larger.
+const WINDOWS = [
+  ['a phone', PHONE],
+  ['400 % zoom of 1000x800', { viewport: { width: 250, height: 200 }, context: { deviceScaleFactor: 4 } }],
+  ['300 % zoom of 1000x800', { viewport: { width: 333, height: 267 }, context: { deviceScaleFactor: 3 } }],
+  ['a 200x150 window', { viewport: { width: 200, height: 150 } }],
+];
+for (const [name, options] of WINDOWS) {
+  await test(`in ${name} the whole picture shows and every key of the number grid can be reached and is 44 pixels`, async () => {
+    const { page } = await openReader(options);
+    await press(page, scriptKeys('xyBp'));
+    const problems = await page.evaluate(() => {
+      const inside = (box) => box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5;
+      const found = [];
+      if (!inside(document.querySelector('#stage').getBoundingClientRect())) found.push('the picture is cut off');
+      for (const button of document.querySelectorAll('#keybar button')) {
+        button.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const box = button.getBoundingClientRect();
+        if (!inside(box)) found.push(`"${button.textContent}" cannot be reached`);
+        if (box.width < 44 || box.height < 44) found.push(`"${button.textContent}" is ${box.width}x${box.height}`);
+      }
+      return found;
+    });
+    await page.close();
+    return problems.join('; ') || null;
+  });
+}
+
 // --- Touch ------------------------------------------------------------------------------------
 
-const PHONE = { viewport: { width: 390, height: 844 }, context: { hasTouch: true, isMobile: true } };
 
 await test('on a touch screen the key bar reaches page 1 through the index', async () => {
   const { page } = await openReader(PHONE);
@@ -459,6 +561,18 @@ await test('#page=9 in the address opens page 9, and the address follows the rea
   return address !== '#page=10' ? `after "+" the address says "${address}"` :
          typedTo !== 8 ? `"#page=8" typed in led to page ${typedTo}` :
          atIndex !== '' ? `at the index the address says "${atIndex}"` : null;
+});
+
+await test('an address typed in during a puzzle is put back to the page shown', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyBp '));
+  await page.evaluate(() => { location.hash = '#page=9'; });
+  const address = await page.waitForFunction(() => location.hash === '#page=6', null, { timeout: 5000 })
+    .then(() => null, () => page.evaluate(() => `the address says "${location.hash}"`));
+  await waitIdle(page);
+  const unchanged = await compareWithShot(page, 'xyBp ');
+  await page.close();
+  return address || unchanged;
 });
 
 // --- Offline and small ------------------------------------------------------------------------
