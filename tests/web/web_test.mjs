@@ -151,7 +151,7 @@ async function test(name, body) {
 }
 
 const screenOf = (page) => page.evaluate(() => window.quorvane.screen());
-const BOX_DRAWING = /[\u2500-\u259f]/;
+const BOX_DRAWING = /[\u2500-\u25a0]/;
 
 // --- The picture ----------------------------------------------------------------------------
 
@@ -313,6 +313,37 @@ await test('the crossword reads its clue, then the answer, without box drawing',
   if (BOX_DRAWING.test(regions.join('\n'))) return 'box drawing or shading is read out';
   if (clue < 0 || answer <= clue) return `not in reading order: ${JSON.stringify(regions)}`;
   return null;
+});
+
+const wordsOf = (page) => page.evaluate(() => [...document.querySelectorAll('#screen-regions p')].map((p) => p.textContent));
+
+await test('the title reads its drawn masthead first and its letter-spaced line as words', async () => {
+  const { page } = await openReader();
+  const regions = await wordsOf(page);
+  await page.close();
+  return regions[0] !== 'The Quorvane' ? `it begins "${regions[0]}"` :
+         !regions.includes('YOUR WEEKLY E-ZINE') ? `no "YOUR WEEKLY E-ZINE" in ${JSON.stringify(regions)}` : null;
+});
+
+// After each key: the region that says the selected cell, and whether the five grid rows are
+// read one after the other.
+await test('the number grid says its selected cell and reads its rows together, marks as words', async () => {
+  const { page } = await openReader();
+  const problems = [];
+  for (const [keys, selected] of [['xyBp', null], [' ', 'Selected: row 1, column 2, hidden'], [' ', 'Selected: row 1, column 4, hidden'],
+                                  ['s', 'Selected: row 1, column 4, hidden'], ['9{Enter}', 'Selected: row 1, column 4, your answer 9']]) {
+    await press(page, scriptKeys(keys));
+    const regions = await wordsOf(page);
+    const rows = regions.map((text, index) => (/= \d+$/.test(text) ? index : -1)).filter((index) => index >= 0);
+    const said = regions.find((text) => text.startsWith('Selected:')) || null;
+    if (said !== selected) problems.push(`after "${keys}" the words say ${JSON.stringify(said)}`);
+    if (rows.length !== 5 || rows[4] - rows[0] !== 4) problems.push(`after "${keys}" the rows are regions ${rows}`);
+    if (said && regions.indexOf(said) !== rows[4] + 1) problems.push(`after "${keys}" the selected cell is not read after the rows`);
+    if (!regions[rows[0]].startsWith('5   hidden   8')) problems.push(`the first row reads "${regions[rows[0]]}"`);
+    if (/[\u2591\u25a0]/.test(regions.join())) problems.push(`after "${keys}" a mark is read as a glyph`);
+  }
+  await page.close();
+  return problems.join('; ') || null;
 });
 
 await test('the words are rewritten only where the screen changed', async () => {
