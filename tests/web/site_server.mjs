@@ -9,9 +9,9 @@ import { chromium } from 'playwright-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const serveScript = path.join(here, '..', '..', 'tools', 'serve_site', 'serve_site.py');
 
-// Starts the server on `siteDir`; resolves to { base, close } once it listens.
-export async function startSiteServer(siteDir) {
-  const server = spawn('python3', [serveScript, siteDir, '--port', '0', '--quiet'],
+// Starts the server on `siteDir` (with more of its options); resolves to { base, close } once it listens.
+export async function startSiteServer(siteDir, options = []) {
+  const server = spawn('python3', [serveScript, siteDir, '--port', '0', '--quiet', ...options],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const firstLine = await new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -9,6 +9,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
+import net from 'node:net';
 import path from 'node:path';
 import { launchChromium, startSiteServer } from './site_server.mjs';
 
@@ -708,6 +709,43 @@ await test('a repeat visit opens from the stored copy at once on a 30-second lin
     return (await description()).startsWith('The new edition') ? null : 'the visit after the update opened the old edition';
   } finally {
     await context.close();
+    ownServer.close();
+  }
+});
+
+// tools/serve_site, as `./run --web` serves the page.
+await test('the server sends only the folder\'s own files, no brotli refused with q=0, and closes idle connections', async () => {
+  const site = fs.mkdtempSync(path.join(shotsDir, 'served-'));
+  fs.cpSync(siteDir, site, { recursive: true });
+  fs.symlinkSync('/etc/hostname', path.join(site, 'elsewhere'));
+  fs.symlinkSync(site, path.join(site, 'again'));
+  const ownServer = await startSiteServer(site, ['--idle-timeout', '1']);
+  try {
+    const answer = async (name, headers = {}) => {
+      const response = await fetch(new URL(name, ownServer.base), { headers });
+      await response.arrayBuffer();
+      return `${response.status} ${response.headers.get('content-encoding') || 'plain'}`;
+    };
+    const answers = {
+      elsewhere: await answer('elsewhere'),
+      'again/index.html': await answer('again/index.html'),
+      '%00': await answer('%00'),
+      'index.html%00.br': await answer('index.html%00.br'),
+      'br;q=0': await answer('quorvane.js', { 'Accept-Encoding': 'br;q=0, gzip' }),
+      'br;q=0.5': await answer('quorvane.js', { 'Accept-Encoding': 'br;q=0.5, gzip' }),
+    };
+    const expected = { elsewhere: '404 plain', 'again/index.html': '404 plain', '%00': '400 plain', 'index.html%00.br': '400 plain',
+                       'br;q=0': '200 gzip', 'br;q=0.5': '200 br' };
+    const wrong = Object.keys(expected).filter((key) => answers[key] !== expected[key]).map((key) => `${key}: ${answers[key]}`);
+    const closed = await new Promise((resolve) => {
+      const socket = net.connect(new URL(ownServer.base).port, '127.0.0.1');
+      const timer = setTimeout(() => { socket.destroy(); resolve(false); }, 5000);
+      socket.on('close', () => { clearTimeout(timer); resolve(true); });
+      socket.on('error', () => {});
+    });
+    if (!closed) wrong.push('an idle connection stayed open');
+    return wrong.join('; ') || null;
+  } finally {
     ownServer.close();
   }
 });
