@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import net from 'node:net';
 import path from 'node:path';
-import { launchChromium, startSiteServer } from './site_server.mjs';
+import { launchChromium, startSiteServer, throttleServiceWorkers } from './site_server.mjs';
 
 const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
@@ -672,16 +672,19 @@ await test('a repeat visit opens from the stored copy at once on a 30-second lin
     await page.goto(ownServer.base);
     await waitIdle(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page's requests and the service worker's own are 30 s late.
     await throttle(page, 30000);
-    await page.reload();
+    const unthrottle = await throttleServiceWorkers(browser, { latency: 30000, downloadThroughput: -1, uploadThroughput: -1 });
     // One round trip takes 30 s: a page that waited for the network would not be here.
-    const waited = await page.waitForFunction(() => window.quorvane && window.quorvane.idle(), null, { timeout: 20000 })
+    const waited = await page.reload({ timeout: 20000 })
+      .then(() => page.waitForFunction(() => window.quorvane && window.quorvane.idle(), null, { timeout: 20000 }))
       .then(() => null, () => 'the repeat visit waited for the network');
-    if (waited) return waited;
-    const shown = await compareWithShot(page, '');
+    const shown = waited || (await compareWithShot(page, ''));
+    await unthrottle();
     if (shown) return shown;
-    // A new edition on the server: the visit after it still opens the stored one and stores the
-    // new one behind it; the next visit opens the new one.
+    // A new edition on the server: the visit after it still opens the stored one (a worker that
+    // asked the network first would show the new one) and stores the new one behind it; the
+    // next visit opens the new one.
     await throttle(page, 0);
     const description = () => page.evaluate(() => document.querySelector('meta[name="description"]').content);
     for (const name of ['index.html', 'service_worker.js']) {
