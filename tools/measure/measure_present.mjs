@@ -19,6 +19,7 @@ const RUNS = option('--runs', 5);
 const FRAMES = option('--frames', 120);
 const SIZES = [
   { name: '1000x800', width: 1000, height: 800, ratio: 1 },
+  { name: '1284x963', width: 1284, height: 963, ratio: 1 },
   { name: '1920x1080', width: 1920, height: 1080, ratio: 1 },
   { name: '3840x2160', width: 3840, height: 2160, ratio: 1 },
   { name: '2560x1440 at ratio 2', width: 2560, height: 1440, ratio: 2 },
