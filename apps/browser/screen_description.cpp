@@ -1,11 +1,10 @@
 #include "screen_description.h"
 
 #include <string_view>
-#include <vector>
 
-#include "platform/screen_text.h"
 #include "reader/current_screen.h"
 #include "reader/reader_state.h"
+#include "screen_words.h"
 #include "services/key_prompt.h"
 
 namespace qv::web {
@@ -47,17 +46,6 @@ std::string_view KeysName(KeyPrompt prompt) {
   return "reading";
 }
 
-// The text regions a person reads apart, in reading order, each as lines joined by line ends.
-std::vector<std::string> TextRegions(const Display& display) {
-  std::vector<std::string> regions;
-  for (const TextRegion& region : ScreenTextRegions(display)) {
-    std::string text;
-    for (const std::string& line : region.lines) text += (text.empty() ? "" : "\n") + line;
-    regions.push_back(std::move(text));
-  }
-  return regions;
-}
-
 void AppendJsonString(std::string& json, std::string_view text) {
   json += '"';
   for (const char c : text) {
@@ -93,7 +81,7 @@ std::string ScreenDescriptionJson(const Display& display) {
   AppendJsonString(json, KeysName(CurrentKeyPrompt()));
   json += ",\"regions\":[";
   bool first = true;
-  for (const std::string& region : TextRegions(display)) {
+  for (const std::string& region : SpokenRegions(display)) {
     if (!first) json += ',';
     AppendJsonString(json, region);
     first = false;

@@ -1,5 +1,6 @@
 // Makes the built site ready to serve, after the program is linked: puts the page's own files
-// beside it (with the facts filled in where they write {{name}}), writes the service
+// beside it (with the facts filled in where they write {{name}}, and {{program_files}}
+// with each program file's size and SHA-256, which the page checks what arrived against), writes the service
 // worker with the files it keeps and a version that changes whenever one of them does, and
 // stores every file precompressed (NAME.br, NAME.gz) for tools/serve_site and any web server
 // that serves precompressed files.
@@ -33,6 +34,15 @@ function write(name, bytes) {
   if (fs.existsSync(file) && fs.readFileSync(file).equals(bytes)) return;
   fs.writeFileSync(file, bytes);
 }
+
+// What the page must receive: a captive portal's page, a cut-off download or a damaged copy is
+// told apart from the program before it runs.
+const programFiles = {};
+for (const name of PROGRAM_FILES) {
+  const bytes = fs.readFileSync(path.join(siteDir, name));
+  programFiles[name] = { size: bytes.length, sha256: crypto.createHash('sha256').update(bytes).digest('hex') };
+}
+facts.set('program_files', JSON.stringify(programFiles));
 
 for (const name of PAGE_FILES) {
   write(name, Buffer.from(withFacts(fs.readFileSync(path.join(sourceDir, name), 'utf8'), name)));

@@ -6,6 +6,7 @@
 #include "puzzles/numbergrid/grid_lines.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/grid_state.h"
+#include "puzzles/numbergrid/number_grid.h"
 #include "platform/colours.h"
 #include "services/print_at.h"
 
@@ -25,6 +26,12 @@ constexpr std::array<CellPlace, kHiddenCellCount> kHiddenCellPlaces = {{
 }};
 
 }  // namespace
+
+GridCellPlace HiddenCellPlace(int n) {
+  if (n < 1 || n > kHiddenCellCount) return {};
+  const CellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  return {(place.row - 5) / 2, (place.column - 3) / 4};
+}
 
 void ShowGridHelp() {
   SetTextColour(kLightRed);

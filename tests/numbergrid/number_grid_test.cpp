@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "puzzles/numbergrid/grid_lines.h"
 #include "puzzles/numbergrid/grid_state.h"
 #include "puzzles/numbergrid/number_grid.h"
 #include "services/issue_text.h"
@@ -243,6 +244,28 @@ TEST(NumberGridOffer, OtherKeysOnlySkip) {
     EXPECT_EQ(State().quitRequested, 0) << c.keys;
     EXPECT_EQ(GridState().gridSelection, 0) << c.keys;
   }
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The place the screen's words give each hidden cell is a hidden mark of the puzzle as drawn.
+TEST(HiddenCellPlace, EveryHiddenCellNamesAHiddenMarkOfThePuzzle) {
+  for (int n = 1; n <= kHiddenCellCount; ++n) {
+    const GridCellPlace place = HiddenCellPlace(n);
+    ASSERT_GE(place.row, 1) << "cell " << n;
+    ASSERT_LE(place.row, 5) << "cell " << n;
+    ASSERT_GE(place.column, 1) << "cell " << n;
+    ASSERT_LE(place.column, 5) << "cell " << n;
+    const std::string_view line = kGridPuzzleLines[static_cast<std::size_t>(2 * place.row - 1)];
+    EXPECT_EQ(line[static_cast<std::size_t>(2 + 4 * (place.column - 1))], kHiddenMark) << "cell " << n;
+  }
+  EXPECT_EQ(HiddenCellPlace(1).row * 10 + HiddenCellPlace(1).column, 12);
+  EXPECT_EQ(HiddenCellPlace(0).row, 0);
+  EXPECT_EQ(HiddenCellPlace(kHiddenCellCount + 1).column, 0);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
+import net from 'node:net';
 import path from 'node:path';
-import { launchChromium, startSiteServer } from './site_server.mjs';
+import { launchChromium, startSiteServer, throttleServiceWorkers } from './site_server.mjs';
 
 const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
@@ -151,7 +152,7 @@ async function test(name, body) {
 }
 
 const screenOf = (page) => page.evaluate(() => window.quorvane.screen());
-const BOX_DRAWING = /[\u2500-\u259f]/;
+const BOX_DRAWING = /[\u2500-\u25a0]/;
 
 // --- The picture ----------------------------------------------------------------------------
 
@@ -210,21 +211,42 @@ await test('reader keys do not scroll the page', async () => {
   return !scrollable ? 'the page did not overflow its window' : scrolled !== 0 ? `the page scrolled to ${scrolled}` : null;
 });
 
+const PHONE = { viewport: { width: 390, height: 844 }, context: { hasTouch: true, isMobile: true } };
+
 // --- Failures said plainly --------------------------------------------------------------------
 
 const FAILURES = {
   404: (route) => route.fulfill({ status: 404, body: '' }),
   'a reset connection': (route) => route.abort('connectionreset'),
   'a broken program': (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: 'no program' }),
+  // A network's sign-in page, answered in the file's place with 200.
+  'a captive portal': (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<!doctype html><p>Sign in</p>' }),
+  // The right size, one wrong byte.
+  'one wrong byte': async (route) => {
+    const body = await (await route.fetch()).body();
+    body[body.length >> 1] ^= 0x20;
+    await route.fulfill({ status: 200, contentType: 'application/octet-stream', body });
+  },
+  'no answer at all': () => {},
 };
 for (const [file, failure, expected] of [['quorvane.data', 404, /quorvane\.data.*404/],
                                          ['quorvane.wasm', 'a reset connection', /quorvane\.wasm.*no connection/],
                                          ['quorvane.js', 404, /quorvane\.js/],
-                                         ['quorvane.wasm', 'a broken program', /could not start/]]) {
+                                         ['quorvane.wasm', 'a broken program', /quorvane\.wasm.*damaged/],
+                                         ['quorvane.js', 'a captive portal', /quorvane\.js.*a web page came.*sign in/],
+                                         ['quorvane.data', 'one wrong byte', /quorvane\.data.*damaged/],
+                                         ['quorvane.data', 'no answer at all', /quorvane\.data.*did not answer for 30 seconds/]]) {
   await test(`${file} and ${failure}: the page says what failed, and Retry starts the reader`, async () => {
     const page = await browser.newPage({ serviceWorkers: 'block' });
+    await page.clock.install();
     await page.route(`**/${file}`, FAILURES[failure]);
     await page.goto(base);
+    if (failure === 'no answer at all') {
+      await page.waitForFunction(() => document.getElementById('status-text').textContent !== '');
+      await page.clock.fastForward(29000);
+      if (await page.isVisible('#retry')) return 'gave up before its time';
+      await page.clock.fastForward(2000);
+    }
     await page.waitForSelector('#retry:visible', { timeout: 10000 });
     const message = await page.textContent('#status-text');
     await page.unroute(`**/${file}`);
@@ -294,6 +316,37 @@ await test('the crossword reads its clue, then the answer, without box drawing',
   return null;
 });
 
+const wordsOf = (page) => page.evaluate(() => [...document.querySelectorAll('#screen-regions p')].map((p) => p.textContent));
+
+await test('the title reads its drawn masthead first and its letter-spaced line as words', async () => {
+  const { page } = await openReader();
+  const regions = await wordsOf(page);
+  await page.close();
+  return regions[0] !== 'The Quorvane' ? `it begins "${regions[0]}"` :
+         !regions.includes('YOUR WEEKLY E-ZINE') ? `no "YOUR WEEKLY E-ZINE" in ${JSON.stringify(regions)}` : null;
+});
+
+// After each key: the region that says the selected cell, and whether the five grid rows are
+// read one after the other.
+await test('the number grid says its selected cell and reads its rows together, marks as words', async () => {
+  const { page } = await openReader();
+  const problems = [];
+  for (const [keys, selected] of [['xyBp', null], [' ', 'Selected: row 1, column 2, hidden'], [' ', 'Selected: row 1, column 4, hidden'],
+                                  ['s', 'Selected: row 1, column 4, hidden'], ['9{Enter}', 'Selected: row 1, column 4, your answer 9']]) {
+    await press(page, scriptKeys(keys));
+    const regions = await wordsOf(page);
+    const rows = regions.map((text, index) => (/= \d+$/.test(text) ? index : -1)).filter((index) => index >= 0);
+    const said = regions.find((text) => text.startsWith('Selected:')) || null;
+    if (said !== selected) problems.push(`after "${keys}" the words say ${JSON.stringify(said)}`);
+    if (rows.length !== 5 || rows[4] - rows[0] !== 4) problems.push(`after "${keys}" the rows are regions ${rows}`);
+    if (said && regions.indexOf(said) !== rows[4] + 1) problems.push(`after "${keys}" the selected cell is not read after the rows`);
+    if (!regions[rows[0]].startsWith('5   hidden   8')) problems.push(`the first row reads "${regions[rows[0]]}"`);
+    if (/[\u2591\u25a0]/.test(regions.join())) problems.push(`after "${keys}" a mark is read as a glyph`);
+  }
+  await page.close();
+  return problems.join('; ') || null;
+});
+
 await test('the words are rewritten only where the screen changed', async () => {
   const { page } = await openReader();
   await press(page, scriptKeys('xyCp'));
@@ -314,7 +367,7 @@ await test('the words are rewritten only where the screen changed', async () => 
 await test('Tab and Shift+Tab leave the picture, with a focus ring on it', async () => {
   const { page } = await openReader();
   await press(page, scriptKeys('xyD'));
-  const ring = await page.evaluate(() => getComputedStyle(document.querySelector('#stage')).boxShadow);
+  const ring = await page.evaluate(() => getComputedStyle(document.querySelector('#stage')).outlineStyle);
   await page.keyboard.press('Tab');
   const after = await page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
   await page.focus('#stage');
@@ -340,9 +393,109 @@ await test('F11 and Alt+Enter switch full screen and never reach the reader', as
   return problem;
 });
 
+await test('the focus shows wherever the keys go: on the picture under forced colours, and while typing crossword letters', async () => {
+  const { page } = await openReader({ context: { forcedColors: 'active' } });
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Shift+Tab');  // to the picture, by the keyboard
+  const ring = () => page.evaluate(() => {
+    const style = getComputedStyle(document.querySelector('#stage'));
+    return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
+  });
+  const forced = await ring();
+  await page.emulateMedia({ forcedColors: 'none' });
+  await press(page, scriptKeys('xyCp'));
+  await page.click('#keybar button[data-key="keyboard"]');
+  const typing = await page.evaluate(() => document.activeElement.id);
+  const typingRing = await ring();
+  await page.close();
+  return !forced ? 'no focus ring under forced colours' : typing !== 'typing' ? `typing into "${typing}"` :
+         !typingRing ? 'no focus ring while typing crossword letters' : null;
+});
+
+await test('a key of the bar keeps the focus when the bar changes under it', async () => {
+  const { page } = await openReader();
+  await page.focus('#keybar button');
+  const focused = [];
+  for (let step = 0; step < 3; ++step) {  // title, help, then the index's bar
+    await page.keyboard.press('Enter');
+    await waitIdle(page);
+    focused.push(await page.evaluate(() => (document.activeElement.closest('#keybar') ? document.activeElement.dataset.key
+                                                                                      : document.activeElement.tagName)));
+  }
+  const reached = await compareWithShot(page, 'xyA');
+  await page.close();
+  return reached || (JSON.stringify(focused) === JSON.stringify([' ', 'a', '-']) ? null : `the focus went to ${JSON.stringify(focused)}`);
+});
+
+// Content outside the reader's screens is checked too: axe-core's WCAG and best-practice rules,
+// the experimental ones (visible labels in accessible names) included.
+const AXE = fs.readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+async function axeFindings(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: AXE });
+  return page.evaluate(async () => {
+    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice', 'experimental'];
+    const { violations } = await window.axe.run(document, { runOnly: { type: 'tag', values: tags } });
+    return violations.filter((finding) => ['critical', 'serious', 'moderate'].includes(finding.impact))
+      .map((finding) => `${finding.id} (${finding.impact}) at ${finding.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+  });
+}
+
+await test('axe finds nothing serious or moderate on any kind of screen', async () => {
+  const { page } = await openReader();
+  const findings = [];
+  for (const [keys, screen] of [['', 'the title'], ['x', 'the help'], ['y', 'the index'], ['B', 'the number grid\'s offer'],
+                                ['p ', 'the number grid'], ['q+p', 'the crossword'], ['0{Esc}', 'the closing screen']]) {
+    await press(page, scriptKeys(keys));
+    if (screen === 'the crossword') await page.click('#keybar button[data-key="keyboard"]');
+    for (const finding of await axeFindings(page)) findings.push(`${screen}: ${finding}`);
+  }
+  await page.close();
+  return findings.join('; ') || null;
+});
+
+await test('the typing field is no control outside the crossword', async () => {
+  const { page } = await openReader();
+  const present = () => page.evaluate(() => !document.querySelector('#typing').hidden);
+  const seen = [];
+  for (const keys of ['', 'xyCp', '0']) {
+    await press(page, scriptKeys(keys));
+    if (keys === 'xyCp') await page.click('#keybar button[data-key="keyboard"]');
+    seen.push(await present());
+  }
+  await page.close();
+  return JSON.stringify(seen) === '[false,true,false]' ? null : `there (title, crossword, page 7): ${JSON.stringify(seen)}`;
+});
+
+// Browser zoom makes the window smaller in CSS pixels and the pixel ratio larger.
+const WINDOWS = [
+  ['a phone', PHONE],
+  ['400 % zoom of 1000x800', { viewport: { width: 250, height: 200 }, context: { deviceScaleFactor: 4 } }],
+  ['300 % zoom of 1000x800', { viewport: { width: 333, height: 267 }, context: { deviceScaleFactor: 3 } }],
+  ['a 200x150 window', { viewport: { width: 200, height: 150 } }],
+];
+for (const [name, options] of WINDOWS) {
+  await test(`in ${name} the whole picture shows and every key of the number grid can be reached and is 44 pixels`, async () => {
+    const { page } = await openReader(options);
+    await press(page, scriptKeys('xyBp'));
+    const problems = await page.evaluate(() => {
+      const inside = (box) => box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5;
+      const found = [];
+      if (!inside(document.querySelector('#stage').getBoundingClientRect())) found.push('the picture is cut off');
+      for (const button of document.querySelectorAll('#keybar button')) {
+        button.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const box = button.getBoundingClientRect();
+        if (!inside(box)) found.push(`"${button.textContent}" cannot be reached`);
+        if (box.width < 44 || box.height < 44) found.push(`"${button.textContent}" is ${box.width}x${box.height}`);
+      }
+      return found;
+    });
+    await page.close();
+    return problems.join('; ') || null;
+  });
+}
+
 // --- Touch ------------------------------------------------------------------------------------
 
-const PHONE = { viewport: { width: 390, height: 844 }, context: { hasTouch: true, isMobile: true } };
 
 await test('on a touch screen the key bar reaches page 1 through the index', async () => {
   const { page } = await openReader(PHONE);
@@ -442,6 +595,18 @@ await test('#page=9 in the address opens page 9, and the address follows the rea
          atIndex !== '' ? `at the index the address says "${atIndex}"` : null;
 });
 
+await test('an address typed in during a puzzle is put back to the page shown', async () => {
+  const { page } = await openReader();
+  await press(page, scriptKeys('xyBp '));
+  await page.evaluate(() => { location.hash = '#page=9'; });
+  const address = await page.waitForFunction(() => location.hash === '#page=6', null, { timeout: 5000 })
+    .then(() => null, () => page.evaluate(() => `the address says "${location.hash}"`));
+  await waitIdle(page);
+  const unchanged = await compareWithShot(page, 'xyBp ');
+  await page.close();
+  return address || unchanged;
+});
+
 // --- Offline and small ------------------------------------------------------------------------
 
 await test('what a first visit downloads is compressed and under 150 KB, and every file it asks for is there', async () => {
@@ -484,6 +649,108 @@ await test('the service worker opens the issue without a network after the first
   const problem = await compareWithShot(page, '');
   await context.close();
   return problem;
+});
+
+// Chromium's own throttling of the page's network, as DevTools sets it: latency in ms, throughput
+// in bytes a second (-1: as fast as it goes).
+async function throttle(page, latency_ms, throughput = -1) {
+  if (!page.qvNetwork) {
+    page.qvNetwork = await page.context().newCDPSession(page);
+    await page.qvNetwork.send('Network.enable');
+  }
+  await page.qvNetwork.send('Network.emulateNetworkConditions',
+                            { offline: false, latency: latency_ms, downloadThroughput: throughput, uploadThroughput: throughput });
+}
+
+await test('a repeat visit opens from the stored copy at once on a 30-second link; a new edition shows on the visit after', async () => {
+  const site = fs.mkdtempSync(path.join(shotsDir, 'site-'));
+  fs.cpSync(siteDir, site, { recursive: true });
+  const ownServer = await startSiteServer(site);
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  try {
+    await page.goto(ownServer.base);
+    await waitIdle(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page's requests and the service worker's own are 30 s late.
+    await throttle(page, 30000);
+    const unthrottle = await throttleServiceWorkers(browser, { latency: 30000, downloadThroughput: -1, uploadThroughput: -1 });
+    // One round trip takes 30 s: a page that waited for the network would not be here.
+    const waited = await page.reload({ timeout: 20000 })
+      .then(() => page.waitForFunction(() => window.quorvane && window.quorvane.idle(), null, { timeout: 20000 }))
+      .then(() => null, () => 'the repeat visit waited for the network');
+    const shown = waited || (await compareWithShot(page, ''));
+    await unthrottle();
+    if (shown) return shown;
+    // A new edition on the server: the visit after it still opens the stored one (a worker that
+    // asked the network first would show the new one) and stores the new one behind it; the
+    // next visit opens the new one.
+    await throttle(page, 0);
+    const description = () => page.evaluate(() => document.querySelector('meta[name="description"]').content);
+    for (const name of ['index.html', 'service_worker.js']) {
+      for (const suffix of ['.br', '.gz']) fs.rmSync(path.join(site, name + suffix));
+    }
+    const edit = (name, from, to) => {
+      const file = path.join(site, name);
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace(from, to));
+      const later = new Date(Date.now() + 60000);  // dates to the second: the edit must be seen as newer
+      fs.utimesSync(file, later, later);
+    };
+    edit('index.html', /<meta name="description" content="/, '$&The new edition. ');
+    edit('service_worker.js', /quorvane-[0-9a-f]+/, 'quorvane-new-edition');
+    await page.reload();
+    await waitIdle(page);
+    if ((await description()).startsWith('The new edition')) return 'the new edition showed before it was stored';
+    let stored = false;
+    for (let tries = 0; tries < 200 && !stored; ++tries) {
+      stored = (await page.evaluate(async () => (await caches.keys()).join())) === 'quorvane-new-edition';
+      if (!stored) await page.waitForTimeout(100);
+    }
+    if (!stored) return 'the new edition was not stored in the background';
+    await page.reload();
+    await waitIdle(page);
+    return (await description()).startsWith('The new edition') ? null : 'the visit after the update opened the old edition';
+  } finally {
+    await context.close();
+    ownServer.close();
+  }
+});
+
+// tools/serve_site, as `./run --web` serves the page.
+await test('the server sends only the folder\'s own files, no brotli refused with q=0, and closes idle connections', async () => {
+  const site = fs.mkdtempSync(path.join(shotsDir, 'served-'));
+  fs.cpSync(siteDir, site, { recursive: true });
+  fs.symlinkSync('/etc/hostname', path.join(site, 'elsewhere'));
+  fs.symlinkSync(site, path.join(site, 'again'));
+  const ownServer = await startSiteServer(site, ['--idle-timeout', '1']);
+  try {
+    const answer = async (name, headers = {}) => {
+      const response = await fetch(new URL(name, ownServer.base), { headers });
+      await response.arrayBuffer();
+      return `${response.status} ${response.headers.get('content-encoding') || 'plain'}`;
+    };
+    const answers = {
+      elsewhere: await answer('elsewhere'),
+      'again/index.html': await answer('again/index.html'),
+      '%00': await answer('%00'),
+      'index.html%00.br': await answer('index.html%00.br'),
+      'br;q=0': await answer('quorvane.js', { 'Accept-Encoding': 'br;q=0, gzip' }),
+      'br;q=0.5': await answer('quorvane.js', { 'Accept-Encoding': 'br;q=0.5, gzip' }),
+    };
+    const expected = { elsewhere: '404 plain', 'again/index.html': '404 plain', '%00': '400 plain', 'index.html%00.br': '400 plain',
+                       'br;q=0': '200 gzip', 'br;q=0.5': '200 br' };
+    const wrong = Object.keys(expected).filter((key) => answers[key] !== expected[key]).map((key) => `${key}: ${answers[key]}`);
+    const closed = await new Promise((resolve) => {
+      const socket = net.connect(new URL(ownServer.base).port, '127.0.0.1');
+      const timer = setTimeout(() => { socket.destroy(); resolve(false); }, 5000);
+      socket.on('close', () => { clearTimeout(timer); resolve(true); });
+      socket.on('error', () => {});
+    });
+    if (!closed) wrong.push('an idle connection stayed open');
+    return wrong.join('; ') || null;
+  } finally {
+    ownServer.close();
+  }
 });
 
 await test('no audio runs until the bell rings, and it rests after', async () => {

@@ -6,7 +6,7 @@
 // The page starts the reader as soon as its program has loaded; the title's figures run from
 // its first frame, and the page's load time is given apart (navigation to first frame).
 //
-// Usage: node measure_browser.mjs <site dir>
+// Usage: node measure_browser.mjs <site dir> [WIDTHxHEIGHT[@RATIO]]  (the view; 1300x1080 unless given)
 import { launchChromium, startSiteServer } from '../../tests/web/site_server.mjs';
 
 const server = await startSiteServer(process.argv[2]);
@@ -17,8 +17,10 @@ async function browserCpu_s() {
   return processInfo.reduce((sum, process) => sum + process.cpuTime, 0);
 }
 
-// A 4:3 view of about 1280x960 CSS pixels, as the window's.
-const page = await browser.newPage({ viewport: { width: 1300, height: 1080 }, serviceWorkers: 'block' });
+// A 4:3 view of about 1280x960 CSS pixels, as the window's, unless another is asked for.
+const [, width, height, ratio] = /^(\d+)x(\d+)(?:@([\d.]+))?$/.exec(process.argv[3] || '1300x1080');
+const page = await browser.newPage({ viewport: { width: +width, height: +height }, deviceScaleFactor: +(ratio || 1),
+                                     serviceWorkers: 'block' });
 await page.addInitScript(() => {
   const measure = { frames: [], inputs: [] };
   window.qvMeasure = measure;

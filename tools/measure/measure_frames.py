@@ -13,6 +13,7 @@ present, and the browser build in headless Chromium without a GPU. Each is run s
   presents     pictures shown in the span
 
 Usage: tools/measure/measure_frames.py [--runs N] [--window BIN] [--site DIR] [--only window|browser]
+                                      [--browser-view WIDTHxHEIGHT[@RATIO]]
 Needs: xvfb, xdotool, a C compiler, chromium, and tests/web's node modules (npm ci there).
 """
 import argparse
@@ -132,8 +133,8 @@ def window_run(binary, probe, work):
         xvfb.wait()
 
 
-def browser_run(site):
-    out = subprocess.run(["node", str(HERE / "measure_browser.mjs"), str(site)], check=True,
+def browser_run(site, view):
+    out = subprocess.run(["node", str(HERE / "measure_browser.mjs"), str(site), view], check=True,
                          capture_output=True, text=True).stdout
     return json.loads(out.strip().splitlines()[-1])
 
@@ -155,6 +156,8 @@ def main():
     parser.add_argument("--window", default=ROOT / "build/release/apps/window/quorvane")
     parser.add_argument("--site", default=ROOT / "build/web/site")
     parser.add_argument("--only", choices=["window", "browser"])
+    parser.add_argument("--browser-view", default="1300x1080",
+                        help="the browser's view, WIDTHxHEIGHT[@RATIO] (3840x2160, 2560x1440@2, ...)")
     args = parser.parse_args()
     print("designed: title 1.938 s of pauses, doodle 3.120 s")
     if args.only != "browser":
@@ -163,7 +166,7 @@ def main():
             report("window, 1280x960 under Xvfb", [window_run(Path(args.window).resolve(), probe, work)
                                                    for _ in range(args.runs)])
     if args.only != "window":
-        report("browser, headless Chromium", [browser_run(Path(args.site).resolve()) for _ in range(args.runs)])
+        report("browser, headless Chromium", [browser_run(Path(args.site).resolve(), args.browser_view) for _ in range(args.runs)])
     return 0
 
 

@@ -9,15 +9,18 @@
   const readAgain = document.getElementById('read-again');
   const typing = page.typing;
 
-  // [key as KeyboardEvent.key names it, label, what it does]; "keyboard" opens the device's.
+  // [key as KeyboardEvent.key names it, label, what it does]; "keyboard" opens the device's. A
+  // button is named by its label where the label is a word or a letter, so that what a person
+  // sees is what they say to a voice control; a symbol is named by what it does.
   const NEXT = ['+', '+', 'Next page'];
   const PREVIOUS = ['-', '\u2212', 'Previous page'];
   const INDEX = ['/', '/', 'Index'];
   const QUIT = ['Escape', 'Esc', 'Quit'];
   const SKIP = ['+', '+', 'Skip'];
   const KEY_SETS = {
-    start: [[' ', 'Continue', 'Go on']],
-    index: [['a', 'A', ''], ['b', 'B', ''], ['c', 'C', ''], ['d', 'D', ''], QUIT],
+    start: [[' ', 'Continue', '']],
+    index: [['a', 'A', 'Section 1: editorial'], ['b', 'B', 'Section 2: number grid'], ['c', 'C', 'Section 2: crossword'],
+            ['d', 'D', 'Section 3: short story'], QUIT],
     reading: [PREVIOUS, INDEX, NEXT, QUIT],
     'doodle-offer': [['d', 'D', 'Watch the doodle'], SKIP],
     'number-grid-offer': [['p', 'P', 'Play'], SKIP],
@@ -44,23 +47,30 @@
     return 'none';
   }
 
+  const WORD = /[\p{L}\p{N}]/u;
   let shownSet = 'none';
   function showKeys(name) {
     if (name === shownSet) return;
     shownSet = name;
+    // A key of the bar that had the focus hands it to the same key of the new bar, else to the
+    // bar's first key or the picture: never to the page as a whole.
+    const focused = keybar.contains(document.activeElement) ? document.activeElement.dataset.key : null;
     keybar.replaceChildren(...(KEY_SETS[name] || []).map(([key, label, action]) => {
       const button = document.createElement('button');
       button.type = 'button';
       button.dataset.key = key;
       button.textContent = label;
       if (action) {
-        button.title = action;
-        button.setAttribute('aria-label', label.length === 1 ? `${action} (${label})` : action);
+        button.title = action;  // read as the button's description
+        if (!WORD.test(label)) button.setAttribute('aria-label', `${action} (${label})`);
       }
       return button;
     }));
+    if (focused !== null) {
+      (keybar.querySelector(`button[data-key="${CSS.escape(focused)}"]`) || keybar.firstElementChild || page.stage).focus();
+    }
     // Leaving the crossword closes the device keyboard.
-    if (name !== 'crossword' && document.activeElement === typing) page.stage.focus();
+    if (name !== 'crossword' && name !== 'crossword-offer') closeDeviceKeyboard();
   }
 
   document.addEventListener('quorvane-screen', (event) => showKeys(keySetOf(event.detail)));
@@ -110,10 +120,21 @@
     typing.setSelectionRange(KEEP.length, KEEP.length);
   }
 
+  // The field is there only while it takes letters: on other screens it is no control at all.
   function openDeviceKeyboard() {
+    typing.hidden = false;
     emptyField();
     typing.focus();
   }
+
+  function closeDeviceKeyboard() {
+    if (document.activeElement === typing) page.stage.focus();
+    typing.hidden = true;
+  }
+
+  // The field cannot be seen: while it has the focus, the picture wears the ring.
+  typing.addEventListener('focus', () => page.stage.classList.add('typing'));
+  typing.addEventListener('blur', () => page.stage.classList.remove('typing'));
 
   typing.addEventListener('compositionstart', () => { composing = true; });
   typing.addEventListener('compositionend', (event) => {

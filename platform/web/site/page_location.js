@@ -41,7 +41,10 @@
   function follow(screen) {
     const key = keyTowards(screen);
     if (key === null) {
+      // There, or no way from here (a puzzle, a page the issue lacks): the address says again
+      // what is shown.
       stopTurning();
+      showInAddress(screen);
       return;
     }
     if (!page.turning) {

@@ -10,7 +10,6 @@
   const frame = document.getElementById('frame');
   const screenArea = document.getElementById('screen-area');
   const typing = document.getElementById('typing');
-  const prescaled = document.createElement('canvas');
 
   // The key events the reader takes, as the browser reports them; the reader translates them
   // itself, as the window does. Kinds and modifier bits as the program numbers them.
@@ -85,51 +84,47 @@
   }
 
   // --- Showing the screen --------------------------------------------------------------------
+  // The screen is always shown at 4:3 (640x480 has square pixels, 640x350 and the text screen
+  // are stretched as on a PC monitor), as large as the room the controls leave allows. The page
+  // puts each picture on a canvas of the screen's own size and the browser's compositor enlarges
+  // it, off the page's thread, so a present costs the same at any size and pixel ratio:
+  //   three times or more, or all but a whole multiple: without smoothing (a row one device
+  //     pixel taller now and then is not seen at that size);
+  //   less than twice: smoothly, as a monitor's picture;
+  //   between twice and three times: twice without smoothing on the page (the one size where
+  //     the page draws more than the picture), then smoothly to the exact size, which keeps
+  //     every pixel row even and the edges sharp.
   const frameContext = frame.getContext('2d');
   const viewContext = view.getContext('2d');
-  let prescaledContext = prescaled.getContext('2d');
   // The picture as the program last handed it over: an ImageData over the program's own memory,
   // kept while the memory and the size stay the same.
   let frameImage = null;
+  let doubled = false;  // shown through the twice-enlarged view
 
-  // The screen is always shown at 4:3 (640x480 has square pixels, 640x350 and the text screen
-  // are stretched as on a PC monitor), as large as the room the controls leave allows, at the
-  // device's own resolution: enlarged by whole numbers without smoothing, then smoothly to the
-  // exact size, which keeps every pixel row even and the edges sharp.
   function layout() {
     const room = screenArea.getBoundingClientRect();
-    const width = Math.max(160, Math.min(room.width - 16, (room.height - 16) * 4 / 3));
-    stage.style.width = Math.floor(width) + 'px';
-    stage.style.height = Math.floor(width * 3 / 4) + 'px';
+    const width = Math.floor(Math.max(32, Math.min(room.width - 16, (room.height - 16) * 4 / 3)));
+    const height = Math.floor(width * 3 / 4);
+    stage.style.width = width + 'px';
+    stage.style.height = height + 'px';
     const ratio = window.devicePixelRatio || 1;
-    const viewWidth = Math.round(Math.floor(width) * ratio);
-    const viewHeight = Math.round(Math.floor(width * 3 / 4) * ratio);
-    if (view.width !== viewWidth || view.height !== viewHeight) {
-      view.width = viewWidth;
-      view.height = viewHeight;
-    }
+    const scales = [width * ratio / frame.width, height * ratio / frame.height];
+    const whole = scales.every((scale) => scale >= 3 || scale - Math.floor(scale) <= 0.05);
+    doubled = !whole && scales.every((scale) => scale >= 2);
+    frame.style.imageRendering = whole ? 'pixelated' : 'auto';
+    frame.hidden = doubled;
+    view.hidden = !doubled;
     drawView();
   }
 
   function drawView() {
-    const width = frame.width * Math.max(1, Math.floor(view.width / frame.width));
-    const height = frame.height * Math.max(1, Math.floor(view.height / frame.height));
-    if (width === view.width && height === view.height) {
-      // Enlarged by whole numbers to the exact size: one draw without smoothing.
-      viewContext.imageSmoothingEnabled = false;
-      viewContext.drawImage(frame, 0, 0, width, height);
-      return;
+    if (!doubled) return;
+    if (view.width !== frame.width * 2 || view.height !== frame.height * 2) {
+      view.width = frame.width * 2;  // a new size clears the canvas and its settings
+      view.height = frame.height * 2;
     }
-    if (prescaled.width !== width || prescaled.height !== height) {
-      prescaled.width = width;  // a new size clears the canvas and its settings
-      prescaled.height = height;
-      prescaledContext = prescaled.getContext('2d');
-    }
-    prescaledContext.imageSmoothingEnabled = false;
-    prescaledContext.drawImage(frame, 0, 0, width, height);
-    viewContext.imageSmoothingEnabled = true;
-    viewContext.imageSmoothingQuality = 'low';  // bilinear
-    viewContext.drawImage(prescaled, 0, 0, view.width, view.height);  // opaque: covers it all
+    viewContext.imageSmoothingEnabled = false;
+    viewContext.drawImage(frame, 0, 0, view.width, view.height);
   }
 
   // --- Starting ------------------------------------------------------------------------------
@@ -177,6 +172,7 @@
     if (frame.width !== width || frame.height !== height) {
       frame.width = width;
       frame.height = height;
+      layout();  // the enlargement depends on the screen's size
     }
     // A grown memory is a new buffer, and the picture may have moved: a new view then.
     if (!frameImage || frameImage.width !== width || frameImage.height !== height ||
