@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,7 @@
 
 #include "album_html.h"
 #include "album_plan.h"
+#include "issue_files_check.h"
 #include "apps/desktop/issue_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/monitor_picture.h"
@@ -71,8 +73,9 @@ std::optional<std::string> Play(const qv::album::AlbumScreen& screen, std::vecto
     return std::nullopt;
   }
   text = qv::ScreenTextRegions(display);
-  auto png = qv::EncodePng(qv::MonitorPicture(display));
-  if (!png) error = "the picture of " + screen.image + " could not be made";
+  std::string why;
+  auto png = qv::EncodePng(qv::MonitorPicture(display), &why);
+  if (!png) error = "the picture of " + screen.image + " could not be made: " + why;
   return png;
 }
 
@@ -82,9 +85,7 @@ bool Write(const std::filesystem::path& path, std::string_view bytes) {
   return static_cast<bool>(written);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunAlbum(int argc, char** argv) {
   std::string error;
   const auto options = ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {
@@ -93,16 +94,25 @@ int main(int argc, char** argv) {
   }
   std::error_code failure;
   const std::filesystem::path out = std::filesystem::absolute(options->out_folder, failure);
-  std::filesystem::create_directories(out / "images", failure);
+  const std::filesystem::path current = failure ? std::filesystem::path() : std::filesystem::current_path(failure);
   if (failure) {
-    std::cerr << "quorvane-album: cannot make " << (out / "images").string() << ": " << failure.message() << "\n";
-    return 1;
+    std::cerr << "quorvane-album: cannot find the current folder: " << failure.message() << "\n";
+    return kUsageExitCode;
   }
-  const std::filesystem::path current = std::filesystem::current_path(failure);
   const std::filesystem::path issue = qv::ChooseIssueFolder(options->data_folder, current, qv::InstalledIssueFolder());
   if (chdir(issue.c_str()) != 0) {
     std::cerr << "quorvane-album: cannot open the folder " << issue.string() << ": " << std::strerror(errno) << "\n";
     return kUsageExitCode;
+  }
+  // Every page must show what the issue holds, not a notice that a file could not be read.
+  if (const auto unreadable = qv::album::UnreadableIssueFile(".")) {
+    std::cerr << "quorvane-album: the issue in " << issue.string() << " cannot be read: " << *unreadable << "\n";
+    return 1;
+  }
+  std::filesystem::create_directories(out / "images", failure);
+  if (failure) {
+    std::cerr << "quorvane-album: cannot make " << (out / "images").string() << ": " << failure.message() << "\n";
+    return 1;
   }
 
   const std::vector<qv::album::AlbumPage> plan = qv::album::AlbumPlan();
@@ -125,4 +135,21 @@ int main(int argc, char** argv) {
   if (!Write(out / "index.html", qv::album::ContentsHtml(plan))) return 1;
   std::cout << "The album is in " << (out / "index.html").string() << "\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever fails on the way, in the reader or while the pictures and pages are made, ends in
+  // one line and exit code 1.
+  try {
+    return RunAlbum(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("quorvane-album: out of memory\n", stderr);  // nothing here may need memory
+  } catch (const std::exception& failure) {
+    std::fputs("quorvane-album: the album failed: ", stderr);
+    std::fputs(failure.what(), stderr);
+    std::fputs("\n", stderr);
+  }
+  return 1;
 }
