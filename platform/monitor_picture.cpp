@@ -2,18 +2,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qv {
 namespace {
 
-// How much of each source pixel goes into one output pixel along one direction.
+// Weights are whole 256ths: every fraction the 4:3 enlargements need (k/64 for 350 rows, k/8
+// for 400, 0 for 640 and 480) is one exactly, so the integer sums below round to the very bytes
+// the filter's exact real arithmetic gives; other sizes (the icons) are within one 256th.
+constexpr int kWeightBits = 8;
+constexpr int kWholeWeight = 1 << kWeightBits;
+
+// How much of one source pixel goes into one output pixel along one direction.
 struct Tap {
   int source;
-  float weight;
+  int weight;  // 256ths; the taps of an output pixel add up to kWholeWeight
 };
 
-std::vector<std::vector<Tap>> Taps(int from, int to) {
-  std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
+// The taps of every output pixel along one direction, stored one after the other.
+struct Taps {
+  std::vector<Tap> taps;
+  std::vector<std::size_t> first;  // output `out` uses taps[first[out]] .. taps[first[out + 1] - 1]
+};
+
+// Adds a tap, merged with the last one when both read the same source pixel; a weight of 0 is
+// left out, so that a whole-number enlargement copies each pixel as it is.
+void AddTap(Taps& taps, int source, int weight) {
+  if (weight == 0) return;
+  if (taps.taps.size() > taps.first.back() && taps.taps.back().source == source) {
+    taps.taps.back().weight += weight;
+  } else {
+    taps.taps.push_back({source, weight});
+  }
+}
+
+Taps TapsAlong(int from, int to) {
+  Taps taps;
+  taps.first.reserve(static_cast<std::size_t>(to) + 1);
+  taps.first.push_back(0);
+  const auto in_weights = [](double fraction) { return static_cast<int>(std::lround(fraction * kWholeWeight)); };
   if (to >= from) {
     // Whole-number enlargement, then linear filtering from that size to the final one.
     const int factor = (to + from - 1) / from;
@@ -22,19 +49,25 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
       const double centre = (out + 0.5) * enlarged / to - 0.5;
       const int below = std::clamp(static_cast<int>(std::floor(centre)), 0, enlarged - 1);
       const int above = std::min(below + 1, enlarged - 1);
-      const auto fraction = static_cast<float>(std::clamp(centre - below, 0.0, 1.0));
-      taps[out].push_back({below / factor, 1.0f - fraction});
-      taps[out].push_back({above / factor, fraction});
+      const int above_weight = in_weights(std::clamp(centre - below, 0.0, 1.0));
+      AddTap(taps, below / factor, kWholeWeight - above_weight);
+      AddTap(taps, above / factor, above_weight);
+      taps.first.push_back(taps.taps.size());
     }
   } else {
-    // Area average: output pixel `out` covers source [out*from/to, (out+1)*from/to).
+    // Area average: output pixel `out` covers source [out*from/to, (out+1)*from/to). Weights are
+    // rounded where the covered part ends, so that they always add up to a whole.
     for (int out = 0; out < to; ++out) {
       const double begin = static_cast<double>(out) * from / to;
       const double end = static_cast<double>(out + 1) * from / to;
+      int weight_so_far = 0;
       for (int source = static_cast<int>(begin); source < end && source < from; ++source) {
-        const double covered = std::min<double>(end, source + 1) - std::max<double>(begin, source);
-        if (covered > 0) taps[out].push_back({source, static_cast<float>(covered / (end - begin))});
+        const double covered_to = std::min<double>(end, source + 1) - begin;
+        const int weight_to = in_weights(covered_to / (end - begin));
+        AddTap(taps, source, weight_to - weight_so_far);
+        weight_so_far = weight_to;
       }
+      taps.first.push_back(taps.taps.size());
     }
   }
   return taps;
@@ -45,34 +78,47 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
 RgbImage ResizePicture(const RgbImage& picture, int width_px, int height_px) {
   RgbImage resized{width_px, height_px, {}};
   if (picture.width_px <= 0 || picture.height_px <= 0 || width_px <= 0 || height_px <= 0) return resized;
-  const auto across = Taps(picture.width_px, width_px);
-  const auto down = Taps(picture.height_px, height_px);
-  // Across first, into rows of floats; then down.
-  std::vector<float> rows(static_cast<std::size_t>(picture.height_px) * width_px * 3);
+  const Taps across = TapsAlong(picture.width_px, width_px);
+  const Taps down = TapsAlong(picture.height_px, height_px);
+  const auto row_bytes = static_cast<std::size_t>(width_px) * 3;
+
+  // Across first, into rows of channels in 256ths (at most 255 * 256: 16 bits).
+  std::vector<std::uint16_t> rows(static_cast<std::size_t>(picture.height_px) * row_bytes);
   for (int y = 0; y < picture.height_px; ++y) {
-    for (int x = 0; x < width_px; ++x) {
-      float sum[3] = {};
-      for (const Tap& tap : across[x]) {
-        const Rgb& p = picture.pixels[static_cast<std::size_t>(y) * picture.width_px + tap.source];
-        sum[0] += tap.weight * p.r;
-        sum[1] += tap.weight * p.g;
-        sum[2] += tap.weight * p.b;
+    const Rgb* source = &picture.pixels[static_cast<std::size_t>(y) * picture.width_px];
+    std::uint16_t* out = &rows[static_cast<std::size_t>(y) * row_bytes];
+    for (int x = 0; x < width_px; ++x, out += 3) {
+      unsigned sum[3] = {};
+      for (std::size_t t = across.first[x]; t < across.first[x + 1]; ++t) {
+        const Tap& tap = across.taps[t];
+        const Rgb& p = source[tap.source];
+        sum[0] += static_cast<unsigned>(tap.weight) * p.r;
+        sum[1] += static_cast<unsigned>(tap.weight) * p.g;
+        sum[2] += static_cast<unsigned>(tap.weight) * p.b;
       }
-      std::copy(sum, sum + 3, &rows[(static_cast<std::size_t>(y) * width_px + x) * 3]);
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint16_t>(sum[c]);
     }
   }
+
+  // Then down, a whole row at a time, in 65536ths (at most 255 * 65536: 24 bits), rounded to
+  // the nearest byte with halves up.
   resized.pixels.resize(static_cast<std::size_t>(width_px) * height_px);
-  const auto to_byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+  std::vector<std::uint32_t> sums(row_bytes);
+  constexpr std::uint32_t kHalf = 1U << (2 * kWeightBits - 1);
   for (int y = 0; y < height_px; ++y) {
+    std::fill(sums.begin(), sums.end(), kHalf);
+    for (std::size_t t = down.first[y]; t < down.first[y + 1]; ++t) {
+      const Tap& tap = down.taps[t];
+      const std::uint16_t* row = &rows[static_cast<std::size_t>(tap.source) * row_bytes];
+      const auto weight = static_cast<std::uint32_t>(tap.weight);
+      for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += weight * row[i];
+    }
+    Rgb* out = &resized.pixels[static_cast<std::size_t>(y) * width_px];
     for (int x = 0; x < width_px; ++x) {
-      float sum[3] = {};
-      for (const Tap& tap : down[y]) {
-        const float* p = &rows[(static_cast<std::size_t>(tap.source) * width_px + x) * 3];
-        sum[0] += tap.weight * p[0];
-        sum[1] += tap.weight * p[1];
-        sum[2] += tap.weight * p[2];
-      }
-      resized.pixels[static_cast<std::size_t>(y) * width_px + x] = {to_byte(sum[0]), to_byte(sum[1]), to_byte(sum[2])};
+      const std::uint32_t* sum = &sums[static_cast<std::size_t>(x) * 3];
+      out[x] = {static_cast<std::uint8_t>(sum[0] >> (2 * kWeightBits)),
+                static_cast<std::uint8_t>(sum[1] >> (2 * kWeightBits)),
+                static_cast<std::uint8_t>(sum[2] >> (2 * kWeightBits))};
     }
   }
   return resized;
