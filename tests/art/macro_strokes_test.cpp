@@ -101,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{"OffTheScreen", Screen::kEga350, 0, 0, 639, 349, 640, 10, "", kColumn, false},
         StrokeCase{"ScaledDownToNothingAndBack", Screen::kEga350, 0, 0, 639, 349, 30, 30, "s1",
                    {{6, 3}, {15, -3}, {6, 7}, {15, -7}, {4, 9}}},
+        // Scaled to nothing: a stroke of no length paints one pixel, the last one's stays.
+        StrokeCase{"ZeroLengthStrokes", Screen::kEga350, 0, 0, 639, 349, 30, 30, "s1",
+                   {{6, 3}, {15, 2}, {4, 9}, {5, 4}, {2, 1}}},
+        StrokeCase{"EndingAboveTheViewport", Screen::kEga350, 0, 40, 639, 306, 100, 0, "", {{6, 10}, {15, 29}}, false},
+        StrokeCase{"EndingOnTheViewportTop", Screen::kEga350, 0, 40, 639, 306, 100, 0, "", {{6, 10}, {15, 30}}},
+        StrokeCase{"StartingBelowTheViewport", Screen::kEga350, 0, 40, 639, 306, 100, 307, "", {{6, 10}}, false},
         StrokeCase{"ScaledPastSixteenBits", Screen::kEga350, 0, 0, 639, 349, 30, 30, "s255",
                    {{6, 500}, {15, 20}, {6, -20}}}),
     [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
