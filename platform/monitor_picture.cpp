@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 namespace qv {
 namespace {
@@ -73,6 +75,33 @@ Taps TapsAlong(int from, int to) {
   return taps;
 }
 
+// One source row across to the output's width, in 256ths of each channel (at most 255 * 256:
+// 16 bits).
+void RowAcross(const Rgb* source, const Taps& across, bool one_tap_each, std::uint16_t* out) {
+  const auto width_px = across.first.size() - 1;
+  if (one_tap_each) {
+    // Each output pixel one source pixel, whole: no sums to make.
+    for (std::size_t x = 0; x < width_px; ++x, out += 3) {
+      const Rgb& p = source[across.taps[x].source];
+      out[0] = static_cast<std::uint16_t>(p.r << kWeightBits);
+      out[1] = static_cast<std::uint16_t>(p.g << kWeightBits);
+      out[2] = static_cast<std::uint16_t>(p.b << kWeightBits);
+    }
+    return;
+  }
+  for (std::size_t x = 0; x < width_px; ++x, out += 3) {
+    unsigned sum[3] = {};
+    for (std::size_t t = across.first[x]; t < across.first[x + 1]; ++t) {
+      const Tap& tap = across.taps[t];
+      const Rgb& p = source[tap.source];
+      sum[0] += static_cast<unsigned>(tap.weight) * p.r;
+      sum[1] += static_cast<unsigned>(tap.weight) * p.g;
+      sum[2] += static_cast<unsigned>(tap.weight) * p.b;
+    }
+    for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint16_t>(sum[c]);
+  }
+}
+
 }  // namespace
 
 RgbImage ResizePicture(const RgbImage& picture, int width_px, int height_px) {
@@ -81,45 +110,47 @@ RgbImage ResizePicture(const RgbImage& picture, int width_px, int height_px) {
   const Taps across = TapsAlong(picture.width_px, width_px);
   const Taps down = TapsAlong(picture.height_px, height_px);
   const auto row_bytes = static_cast<std::size_t>(width_px) * 3;
-
-  // Across first, into rows of channels in 256ths (at most 255 * 256: 16 bits).
-  std::vector<std::uint16_t> rows(static_cast<std::size_t>(picture.height_px) * row_bytes);
+  // Across first, into a row of channels for each source row; every value is written, so none
+  // is cleared first.
+  const bool one_tap_each = across.taps.size() == static_cast<std::size_t>(width_px);
+  const std::unique_ptr<std::uint16_t[]> rows(new std::uint16_t[static_cast<std::size_t>(picture.height_px) * row_bytes]);
   for (int y = 0; y < picture.height_px; ++y) {
-    const Rgb* source = &picture.pixels[static_cast<std::size_t>(y) * picture.width_px];
-    std::uint16_t* out = &rows[static_cast<std::size_t>(y) * row_bytes];
-    for (int x = 0; x < width_px; ++x, out += 3) {
-      unsigned sum[3] = {};
-      for (std::size_t t = across.first[x]; t < across.first[x + 1]; ++t) {
-        const Tap& tap = across.taps[t];
-        const Rgb& p = source[tap.source];
-        sum[0] += static_cast<unsigned>(tap.weight) * p.r;
-        sum[1] += static_cast<unsigned>(tap.weight) * p.g;
-        sum[2] += static_cast<unsigned>(tap.weight) * p.b;
-      }
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint16_t>(sum[c]);
-    }
+    RowAcross(&picture.pixels[static_cast<std::size_t>(y) * picture.width_px], across, one_tap_each,
+              &rows[static_cast<std::size_t>(y) * row_bytes]);
   }
+  const auto row_of = [&](const Tap& tap) { return &rows[static_cast<std::size_t>(tap.source) * row_bytes]; };
 
-  // Then down, a whole row at a time, in 65536ths (at most 255 * 65536: 24 bits), rounded to
-  // the nearest byte with halves up.
-  resized.pixels.resize(static_cast<std::size_t>(width_px) * height_px);
+  // Then down, a whole row at a time, in 65536ths (at most 255 * 65536: 24 bits), rounded
+  // to the nearest byte with halves up. Each row is made apart and appended, so that no pixel
+  // is first written with zeros.
+  resized.pixels.reserve(static_cast<std::size_t>(width_px) * height_px);
   std::vector<std::uint32_t> sums(row_bytes);
+  std::vector<Rgb> row_out(static_cast<std::size_t>(width_px));
+  auto* const row_out_bytes = reinterpret_cast<std::uint8_t*>(row_out.data());
+  static_assert(sizeof(Rgb) == 3, "a row of Rgb is its bytes, three a pixel");
   constexpr std::uint32_t kHalf = 1U << (2 * kWeightBits - 1);
   for (int y = 0; y < height_px; ++y) {
-    std::fill(sums.begin(), sums.end(), kHalf);
-    for (std::size_t t = down.first[y]; t < down.first[y + 1]; ++t) {
-      const Tap& tap = down.taps[t];
-      const std::uint16_t* row = &rows[static_cast<std::size_t>(tap.source) * row_bytes];
-      const auto weight = static_cast<std::uint32_t>(tap.weight);
-      for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += weight * row[i];
+    const std::span<const Tap> taps(down.taps.data() + down.first[y], down.first[y + 1] - down.first[y]);
+    if (taps.size() <= 2) {
+      // Enlarging: one or two source rows, in one pass.
+      const std::uint16_t* upper = row_of(taps.front());
+      const std::uint16_t* lower = row_of(taps.back());
+      const auto upper_weight = static_cast<std::uint32_t>(taps.front().weight);
+      const auto lower_weight = taps.size() == 2 ? static_cast<std::uint32_t>(taps.back().weight) : 0U;
+      for (std::size_t i = 0; i < row_bytes; ++i) {
+        row_out_bytes[i] =
+            static_cast<std::uint8_t>((upper_weight * upper[i] + lower_weight * lower[i] + kHalf) >> (2 * kWeightBits));
+      }
+    } else {
+      std::fill(sums.begin(), sums.end(), kHalf);
+      for (const Tap& tap : taps) {
+        const std::uint16_t* row = row_of(tap);
+        const auto weight = static_cast<std::uint32_t>(tap.weight);
+        for (std::size_t i = 0; i < row_bytes; ++i) sums[i] += weight * row[i];
+      }
+      for (std::size_t i = 0; i < row_bytes; ++i) row_out_bytes[i] = static_cast<std::uint8_t>(sums[i] >> (2 * kWeightBits));
     }
-    Rgb* out = &resized.pixels[static_cast<std::size_t>(y) * width_px];
-    for (int x = 0; x < width_px; ++x) {
-      const std::uint32_t* sum = &sums[static_cast<std::size_t>(x) * 3];
-      out[x] = {static_cast<std::uint8_t>(sum[0] >> (2 * kWeightBits)),
-                static_cast<std::uint8_t>(sum[1] >> (2 * kWeightBits)),
-                static_cast<std::uint8_t>(sum[2] >> (2 * kWeightBits))};
-    }
+    resized.pixels.insert(resized.pixels.end(), row_out.begin(), row_out.end());
   }
   return resized;
 }

@@ -48,6 +48,18 @@ TEST(MonitorPicture, ShrinkingAveragesWhatEachPixelCovers) {
   EXPECT_EQ(half.pixels, (std::vector<Rgb>{{128, 128, 128}, {128, 128, 128}}));
 }
 
+TEST(MonitorPicture, ShrinkingFarAveragesEveryRowAndColumn) {
+  // A thousand rows and columns into one pixel: most weigh less than a 256th, and still count.
+  RgbImage wide{1000, 1000, {}};
+  // Red in the left half, blue in the top half.
+  for (int i = 0; i < 1000 * 1000; ++i) {
+    wide.pixels.push_back({static_cast<std::uint8_t>(i % 1000 < 500 ? 255 : 0), 0,
+                           static_cast<std::uint8_t>(i / 1000 < 500 ? 255 : 0)});
+  }
+  EXPECT_EQ(ResizePicture(wide, 1, 1).pixels, (std::vector<Rgb>{{128, 0, 128}}));
+  EXPECT_EQ(ResizePicture(wide, 1, 2).pixels, (std::vector<Rgb>{{128, 0, 255}, {128, 0, 0}}));
+}
+
 TEST(MonitorPicture, EveryScreenBecomes1280x960) {
   Display display;  // the text screen, 640x400
   EXPECT_EQ(MonitorPicture(display).width_px, 1280);

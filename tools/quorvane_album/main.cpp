@@ -13,16 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "album_html.h"
-#include "album_plan.h"
-#include "issue_files_check.h"
+#include "album_writer.h"
 #include "apps/desktop/issue_folder.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/monitor_picture.h"
-#include "platform/safe_file_write.h"
-#include "services/machine.h"
-#include "reader/reader.h"
-#include "reader/reader_state.h"
+#include "issue_files_check.h"
 
 namespace {
 
@@ -53,38 +46,6 @@ std::optional<AlbumOptions> ParseOptions(const std::vector<std::string>& args, s
   return options;
 }
 
-// Runs the reader from the start with the screen's keys; the picture's PNG and the text, or
-// nullopt with `error` when the keys did not lead to the screen planned.
-std::optional<std::string> Play(const qv::album::AlbumScreen& screen, std::vector<qv::TextRegion>& text,
-                                std::string& error) {
-  auto keys = qv::ParseKeyScript(screen.keys, error);
-  if (!keys) return std::nullopt;
-  qv::HeadlessBackend backend(std::move(*keys));
-  try {
-    qv::StartReaderSession(backend);
-    qv::RunReader();
-  } catch (const qv::ReaderStop&) {
-    // the script is used up: the screen is shown
-  }
-  const qv::Display& display = qv::TheDisplay();
-  if (display.screen != screen.screen || qv::ThePage().currentPage != screen.page) {
-    error = "the keys '" + screen.keys + "' lead to page " + std::to_string(qv::ThePage().currentPage) +
-            ", not to the screen " + screen.image;
-    return std::nullopt;
-  }
-  text = qv::ScreenTextRegions(display);
-  std::string why;
-  auto png = qv::EncodePng(qv::MonitorPicture(display), &why);
-  if (!png) error = "the picture of " + screen.image + " could not be made: " + why;
-  return png;
-}
-
-bool Write(const std::filesystem::path& path, std::string_view bytes) {
-  const qv::WriteOutcome written = qv::WriteFileSafely(path.string(), bytes);
-  if (!written) std::cerr << "quorvane-album: cannot write " << path.string() << ": " << written.error << "\n";
-  return static_cast<bool>(written);
-}
-
 int RunAlbum(int argc, char** argv) {
   std::string error;
   const auto options = ParseOptions({argv + 1, argv + argc}, error);
@@ -109,30 +70,10 @@ int RunAlbum(int argc, char** argv) {
     std::cerr << "quorvane-album: the issue in " << issue.string() << " cannot be read: " << *unreadable << "\n";
     return 1;
   }
-  std::filesystem::create_directories(out / "images", failure);
-  if (failure) {
-    std::cerr << "quorvane-album: cannot make " << (out / "images").string() << ": " << failure.message() << "\n";
+  if (!qv::album::WriteAlbum(out, error)) {
+    std::cerr << "quorvane-album: " << error << "\n";
     return 1;
   }
-
-  const std::vector<qv::album::AlbumPage> plan = qv::album::AlbumPlan();
-  for (std::size_t i = 0; i < plan.size(); ++i) {
-    std::vector<qv::album::ShownScreen> shown;
-    for (const qv::album::AlbumScreen& screen : plan[i].screens) {
-      std::vector<qv::TextRegion> text;
-      const auto png = Play(screen, text, error);
-      if (!png) {
-        std::cerr << "quorvane-album: " << error << "\n";
-        return 1;
-      }
-      if (!Write(out / "images" / (screen.image + ".png"), *png)) return 1;
-      shown.push_back({&screen, std::move(text)});
-    }
-    const auto* previous = i > 0 ? &plan[i - 1] : nullptr;
-    const auto* next = i + 1 < plan.size() ? &plan[i + 1] : nullptr;
-    if (!Write(out / plan[i].file, qv::album::AlbumPageHtml(plan[i], shown, previous, next))) return 1;
-  }
-  if (!Write(out / "index.html", qv::album::ContentsHtml(plan))) return 1;
   std::cout << "The album is in " << (out / "index.html").string() << "\n";
   return 0;
 }
