@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -257,13 +258,55 @@ class MacroInterpreter {
   int depth_;
 };
 
+// Strokes without a turn, as Move would draw them: a stroke of n units moves the pen straight
+// down by n (times the scale) whole pixels, so both fractions stay and the line is the column of
+// the pen's x from its row to the new one. One column pointer for them all, no per-stroke state.
+Outcome DrawStrokesStraightDown(ClippedRaster& raster, std::span<const MacroStroke> strokes) {
+  GraphicsState& g = Graphics();
+  const int x = g.pen_x;
+  int y = g.pen_y;
+  const bool shown = x >= raster.left && x <= raster.right;
+  std::uint8_t* const column = shown ? raster.Row(0) + x : nullptr;
+  const std::size_t stride = raster.RowStride();
+  const int scale = g.macro_scale;
+  bool drew = false;
+  Outcome first_failure = Outcome::kOk;
+  std::uint8_t colour = g.current_colour;
+  for (const MacroStroke& stroke : strokes) {
+    colour = ColourAttribute(stroke.colour);
+    long long down = stroke.down_units;
+    if (scale != 0) down = down * scale / 4;  // truncates toward zero
+    const long long target = y + down;
+    if (!FitsInt16(x) || !FitsInt16(target)) {
+      if (first_failure == Outcome::kOk) first_failure = Outcome::kOverflow;
+      continue;  // the pen stays, the next stroke still runs
+    }
+    const int to_y = static_cast<int>(target);
+    const int from_row = std::max(std::min(y, to_y), raster.top);
+    const int to_row = std::min(std::max(y, to_y), raster.bottom);
+    if (shown && from_row <= to_row) {
+      std::uint8_t* at = column + static_cast<std::size_t>(from_row) * stride;
+      for (int row = from_row; row <= to_row; ++row, at += stride) *at = colour;
+      drew = true;
+    }
+    y = to_y;
+  }
+  g.pen_y = y;
+  g.current_colour = colour;
+  ClearPrefixes(g);
+  if (drew) raster.NoteChanged();
+  return first_failure;
+}
+
 }  // namespace
 
 Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
   CheckBetweenSteps();
   if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  if (strokes.empty()) return Outcome::kOk;
   GraphicsState& g = Graphics();
   ClippedRaster raster;
+  if (!g.macro_rotation) return DrawStrokesStraightDown(raster, strokes);
   Outcome first_failure = Outcome::kOk;
   for (const MacroStroke& stroke : strokes) {
     ClearPrefixes(g);

@@ -1,16 +1,29 @@
-// The whole reader, from the title to the closing screen, on the issue's own files, driven by any
-// bytes as keys: every screen, both puzzles, the doodle, Pause and break. No crash, no hang, and
-// the reader ends only as it may: on the closing screen with exit code 0, with a break (130), or
-// waiting for a key when the bytes are used up.
+// The whole reader, from the title to the closing screen, on the issue's own files with one of
+// them damaged, driven by any bytes as keys: every screen, both puzzles, the doodle, Pause and
+// break. No crash, no hang, and the reader ends only as it may: on the closing screen with exit
+// code 0, with a break (130), or waiting for a key when the bytes are used up.
 //
-// Each byte is one key press, typed when the reader next waits or polls: its character, except
+// An input is a damage to one data file, then the keys:
+//   byte 0     the file: its low four bits pick S1..S12 or PORTRAIT.QVP (13..15: none); bit 7
+//              set cuts the file after the bytes written
+//   bytes 1-2  where the damage starts (little-endian), taken modulo the file's size plus one
+//   byte 3     how many bytes are written there, n (over the file's end, it grows)
+//   n bytes    the bytes written
+// and each byte after that is one key press, typed when the reader next waits or polls: its
+// character, except
 //   0  a key without a character code: 0 and the next byte as its scan code
 //   1  Ctrl+Break
 //   2  Pause (pressed again, it releases)
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
@@ -26,6 +39,61 @@ namespace {
 constexpr std::uint8_t kScanCodeNext = 0;
 constexpr std::uint8_t kBreakByte = 1;
 constexpr std::uint8_t kPauseByte = 2;
+
+// The data files the reader reads while it runs.
+constexpr std::array<const char*, 13> kDataFiles = {"S1", "S2", "S3", "S4",  "S5",  "S6",          "S7",
+                                                   "S8", "S9", "S10", "S11", "S12", "PORTRAIT.QVP"};
+constexpr std::uint8_t kFileBits = 0x0F;
+constexpr std::uint8_t kCutBit = 0x80;
+constexpr std::size_t kDamageHeaderBytes = 4;
+
+std::string Content(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void Put(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A copy of the issue's data files, one of which an input may damage; it is put back after each.
+class IssueCopy {
+ public:
+  IssueCopy() {
+    for (const char* name : kDataFiles) {
+      originals_.push_back(Content(std::filesystem::path(QV_SOURCE_DIR "/issue") / name));
+      Put(folder_.path() / name, originals_.back());
+    }
+  }
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+  // Applies the damage the input starts with; returns where its keys begin.
+  std::size_t Damage(const std::uint8_t* data, std::size_t size) {
+    Repair();
+    if (size < kDamageHeaderBytes) return size;
+    const std::size_t length = std::min<std::size_t>(data[3], size - kDamageHeaderBytes);
+    const std::size_t keys_begin = kDamageHeaderBytes + length;
+    damaged_ = data[0] & kFileBits;
+    if (damaged_ >= kDataFiles.size()) return keys_begin;
+    std::string bytes = originals_[damaged_];
+    const std::size_t at = (data[1] | static_cast<std::size_t>(data[2]) << 8) % (bytes.size() + 1);
+    const auto written = reinterpret_cast<const char*>(data + kDamageHeaderBytes);
+    bytes.replace(at, std::min(length, bytes.size() - at), written, length);
+    if (data[0] & kCutBit) bytes.resize(at + length);
+    Put(path() / kDataFiles[damaged_], bytes);
+    return keys_begin;
+  }
+
+  void Repair() {
+    if (damaged_ < kDataFiles.size()) Put(path() / kDataFiles[damaged_], originals_[damaged_]);
+    damaged_ = kDataFiles.size();
+  }
+
+ private:
+  qv::test::ScratchDirectory folder_{"qv-fuzz-reader"};
+  std::vector<std::string> originals_;
+  std::size_t damaged_ = kDataFiles.size();
+};
 
 std::vector<qv::KeyPress> KeysOf(const std::uint8_t* data, std::size_t size) {
   std::vector<qv::KeyPress> keys;
@@ -52,10 +120,12 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One backend for the whole run, so that the machine never points at a backend that is gone.
   static std::optional<qv::HeadlessBackend> backend;
-  backend.emplace(KeysOf(data, size));
+  static IssueCopy issue;
+  const std::size_t keys_begin = issue.Damage(data, size);
+  backend.emplace(KeysOf(data + keys_begin, size - keys_begin));
   // The reader reads the issue's files in the current directory while an input runs; libFuzzer's
   // own relative paths work again between inputs.
-  const qv::test::CurrentDirectory in_issue(QV_SOURCE_DIR "/issue");
+  const qv::test::CurrentDirectory in_issue(issue.path());
   qv::StartReaderSession(*backend);
   try {
     Check(qv::RunReader() == 0);
@@ -70,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const qv::ServicesState& services = qv::Services();
   const int rows = qv::GeometryOf(qv::TheDisplay().screen).rows;
   Check(services.row >= 1 && services.row <= rows && services.column >= 1 && services.column <= qv::kTextColumns);
+  issue.Repair();
   return 0;
 }

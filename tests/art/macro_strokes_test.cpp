@@ -18,6 +18,7 @@ struct StrokeCase {
   int pen_x, pen_y;
   std::string setup;  // a macro run first: scale, angle, blind steps that leave pen fractions
   std::vector<MacroStroke> strokes;
+  bool draws = true;  // false: every stroke lies outside the viewport
 };
 
 std::ostream& operator<<(std::ostream& out, const StrokeCase& c) { return out << c.name; }
@@ -64,8 +65,9 @@ TEST_P(ArtMacroStrokes, AtOnceAsTheirMacroTexts) {
   EXPECT_EQ(at_once.pen_x, as_texts.pen_x);
   EXPECT_EQ(at_once.pen_y, as_texts.pen_y);
   EXPECT_TRUE(at_once == as_texts) << "the drawing state differs";
-  // Something was drawn: the strokes are not all clipped away.
-  EXPECT_LT(test::CountPixels(9), static_cast<int>(at_once.pixels.size()));
+  // Something was drawn unless the column lies outside the viewport: not all clipped away.
+  const bool drew = test::CountPixels(9) < static_cast<int>(at_once.pixels.size());
+  EXPECT_EQ(drew, GetParam().draws);
 }
 
 const std::vector<MacroStroke> kColumn = {{6, 12}, {15, 1}, {6, 98}, {15, 40}, {6, 3}, {15, 77}};
@@ -85,7 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
         // The first stroke would take the pen past 16 bits and fails; the next ones still draw,
         // the last back up onto the screen.
         StrokeCase{"PenBeyondSixteenBits", Screen::kEga350, 0, 0, 639, 349, 300, 32700, "",
-                   {{6, 98}, {15, 40}, {6, -32500}}}),
+                   {{6, 98}, {15, 40}, {6, -32500}}},
+        // Runs that start above the viewport or end below it, and the screen's last row.
+        StrokeCase{"CrossingTheViewportTop", Screen::kEga350, 0, 40, 639, 306, 526, 0, "",
+                   {{6, 30}, {15, 12}, {6, 5}, {15, 300}, {6, 40}}},
+        StrokeCase{"CrossingTheViewportBottomUpwards", Screen::kEga350, 0, 40, 639, 306, 526, 340, "",
+                   {{6, -50}, {15, -10}, {6, -400}}},
+        StrokeCase{"DownToTheScreensLastRow", Screen::kEga350, 0, 0, 639, 349, 639, 0, "",
+                   {{6, 349}, {15, 1}, {6, 5}}},
+        StrokeCase{"TheViewportsEdgeColumns", Screen::kEga350, 100, 40, 200, 306, 100, 50, "", kColumn},
+        StrokeCase{"RightOfTheViewport", Screen::kEga350, 100, 40, 200, 306, 201, 50, "", kColumn, false},
+        StrokeCase{"LeftOfTheViewport", Screen::kEga350, 100, 40, 200, 306, 99, 50, "", kColumn, false},
+        StrokeCase{"OffTheScreen", Screen::kEga350, 0, 0, 639, 349, 640, 10, "", kColumn, false},
+        StrokeCase{"ScaledDownToNothingAndBack", Screen::kEga350, 0, 0, 639, 349, 30, 30, "s1",
+                   {{6, 3}, {15, -3}, {6, 7}, {15, -7}, {4, 9}}},
+        // Scaled to nothing: a stroke of no length paints one pixel, the last one's stays.
+        StrokeCase{"ZeroLengthStrokes", Screen::kEga350, 0, 0, 639, 349, 30, 30, "s1",
+                   {{6, 3}, {15, 2}, {4, 9}, {5, 4}, {2, 1}}},
+        StrokeCase{"EndingAboveTheViewport", Screen::kEga350, 0, 40, 639, 306, 100, 0, "", {{6, 10}, {15, 29}}, false},
+        StrokeCase{"EndingOnTheViewportTop", Screen::kEga350, 0, 40, 639, 306, 100, 0, "", {{6, 10}, {15, 30}}},
+        StrokeCase{"StartingBelowTheViewport", Screen::kEga350, 0, 40, 639, 306, 100, 307, "", {{6, 10}}, false},
+        StrokeCase{"ScaledPastSixteenBits", Screen::kEga350, 0, 0, 639, 349, 30, 30, "s255",
+                   {{6, 500}, {15, 20}, {6, -20}}}),
     [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

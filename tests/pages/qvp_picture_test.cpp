@@ -2,12 +2,15 @@
 // clipping to the page body, and the notice for a picture that cannot be read.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
-
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "art/graphics.h"
 #include "services/graphics_state.h"
 #include "pages/qvp_picture.h"
 #include "platform/colours.h"
@@ -189,6 +192,78 @@ TEST_F(QvpPictureTest, DrawsTheSamePictureOnEveryCall) {
   DrawQvpPicture();
   EXPECT_EQ(TheDisplay().pixels, first);
 }
+
+// The issue's own portrait drawn by the renderer against the same columns run stroke by stroke
+// as macro texts ("c=" colour "d=" length, the dot between columns): the same pixels and the
+// same drawing state, in the page body and in viewports that cut its columns and runs.
+struct PortraitViewport {
+  const char* name;
+  int left, top, right, bottom;
+};
+void PrintTo(const PortraitViewport& c, std::ostream* out) { *out << c.name; }
+
+class TheIssuesPortrait : public QvpPictureTest, public ::testing::WithParamInterface<PortraitViewport> {
+ protected:
+  static std::string File() {
+    std::ifstream file(QV_SOURCE_DIR "/issue/PORTRAIT.QVP", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+  void UseViewport() const {
+    const PortraitViewport& v = GetParam();
+    ASSERT_EQ(SetViewport(v.left, v.top, v.right, v.bottom), Outcome::kOk);
+  }
+  static void DrawAsMacroTexts(const std::string& file) {
+    int x = kLeft;
+    PlotPoint(IntPoint{x, 0});
+    std::istringstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+      for (const char c : line) {
+        const int value = static_cast<unsigned char>(c);
+        if (value < 60 || value == '\r') continue;
+        const int colour = value >= 158 ? kWhite : kBrown;
+        const int length = value >= 158 ? value - 157 : value - 59;
+        RunDrawMacro("c=" + MacroRef(static_cast<std::int16_t>(colour)) + "d=" +
+                     MacroRef(static_cast<std::int16_t>(length)));
+      }
+      PlotPoint(IntPoint{++x, 0});
+    }
+  }
+  struct Drawn {
+    std::vector<std::uint8_t> pixels;
+    GraphicsState state;
+  };
+  static Drawn Now() { return {TheDisplay().pixels, Graphics()}; }
+};
+
+TEST_P(TheIssuesPortrait, DrawsAsItsStrokesRunAsMacroTexts) {
+  const std::string file = File();
+  ASSERT_GT(file.size(), 6000u);
+  WriteFile("PORTRAIT.QVP", file);
+  UseViewport();
+  DrawQvpPicture();
+  const Drawn renderer = Now();
+  StartReadingScreen();  // the same screen again, untouched
+  ShowPageNumbers();
+  UseViewport();
+  DrawAsMacroTexts(file);
+  const Drawn macros = Now();
+  EXPECT_TRUE(renderer.pixels == macros.pixels) << "the pixels differ";
+  const GraphicsState& a = renderer.state;
+  const GraphicsState& b = macros.state;
+  EXPECT_EQ(std::tie(a.pen_x, a.pen_y, a.pen_fraction_x, a.pen_fraction_y, a.current_colour, a.default_foreground,
+                     a.macro_scale, a.blind_pending, a.keep_pen_pending),
+            std::tie(b.pen_x, b.pen_y, b.pen_fraction_x, b.pen_fraction_y, b.current_colour, b.default_foreground,
+                     b.macro_scale, b.blind_pending, b.keep_pen_pending));
+  EXPECT_GT(CountPixels(kBrown, 0, 0, 639, 349) + CountPixels(kWhite, 0, 0, 639, 349), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewports, TheIssuesPortrait,
+    ::testing::Values(PortraitViewport{"PageBody", 0, 40, 639, 306},
+                      // Columns from x = 576 (526 from its left), cut at its right edge; runs cut at its bottom.
+                      PortraitViewport{"CutsColumnsAndRuns", 50, 90, 600, 200},
+                      PortraitViewport{"WholeScreen", 0, 0, 639, 349}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::test

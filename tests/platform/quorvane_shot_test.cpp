@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "tests/support/program_run.h"
 #include "tests/support/scratch_directory.h"
 
 namespace qv {
@@ -21,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ShotRun {
-  int exit_code = -1;
-  std::string output;
-};
+using ShotRun = test::ProgramRun;
 
 // How the shell runs the tool: commands before it ("ulimit -f 4;"), a program that starts it
 // ("setpriv ..."), where its standard output goes (">&-"), and the folder it runs in.
@@ -65,16 +63,6 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
   return contents;
 }
 
-bool BuiltWithAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-  return true;
-#elif defined(__has_feature)
-  return __has_feature(address_sanitizer);
-#else
-  return false;
-#endif
-}
-
 class QuorvaneShot : public testing::Test {
  protected:
   void SetUp() override {
@@ -86,13 +74,7 @@ class QuorvaneShot : public testing::Test {
   ShotRun Shot(const std::string& arguments, const ShotShell& shell = {}) {
     const std::string command = shell.before + " cd '" + shell.folder + "' && " + shell.launcher + " '" +
                                 tool_.string() + "' " + arguments + " 2>&1 " + shell.output_redirection;
-    ShotRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> chunk{};
-    while (const std::size_t got = fread(chunk.data(), 1, chunk.size(), pipe)) run.output.append(chunk.data(), got);
-    const int status = pclose(pipe);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunInShell(command);
   }
 
   fs::path tool_;
@@ -242,25 +224,14 @@ TEST_F(QuorvaneShotFaults, AnArticleOfAHundredMegabytesOfNulStillEndsItsPage) {
 }
 
 TEST_F(QuorvaneShotFaults, RunningOutOfMemoryAnywhereEndsInOneLine) {
-  if (BuiltWithAddressSanitizer()) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit here";
-  // From the smallest address-space limit under which the program reaches its own code (a bad
-  // option is refused), limits rise until the whole run succeeds. Every run on the way ends in
-  // exit code 1 and one line, wherever memory ran out: in the reader or in making the outputs.
-  const auto limited = [](int kib) { return Before("ulimit -v " + std::to_string(kib) + ";"); };
-  int kib = 2048;
-  while (kib < 65536 && Shot("--frob", limited(kib)).exit_code != 2) kib += 256;
-  ASSERT_LT(kib, 65536) << "the program does not start under any limit";
+  if (test::BuiltWithAddressSanitizer()) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit here";
+  // Memory may run out in the reader or in making the outputs.
   const std::string arguments = "--keys xxD --png " + In("a.png") + " --pixels " + In("a.pgm") + " --cells " + In("a.txt");
-  int failures = 0;
-  for (; kib < 65536; kib += 32) {
-    const ShotRun run = Shot(arguments, limited(kib));
-    if (run.exit_code == 0) break;
-    ++failures;
-    EXPECT_EQ(run.exit_code, 1) << kib << " KiB: " << run.output;
-    EXPECT_THAT(run.output, testing::MatchesRegex("quorvane-shot: [^\n]*memory\n")) << kib << " KiB";
-  }
-  EXPECT_LT(kib, 65536) << "the run never succeeds";
-  EXPECT_GT(failures, 0) << "no limit made memory run out";
+  test::ExpectRunningOutOfMemoryEndsInOneLine(
+      [&](int kib, bool bad_option) {
+        return Shot(bad_option ? "--frob" : arguments, Before("ulimit -v " + std::to_string(kib) + ";"));
+      },
+      32, "quorvane-shot: [^\n]*memory\n");
 }
 
 }  // namespace
