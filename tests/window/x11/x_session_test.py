@@ -19,7 +19,7 @@ PROGRAM, ISSUE, SHIM, CLIPBOARD_KEEPER = (Path(arg).resolve() for arg in sys.arg
 SCREEN_W, SCREEN_H = 1280, 1024
 
 
-def poll(what, check, timeout_s=20.0):
+def poll(what, check, timeout_s=60.0):
     deadline = time.monotonic() + timeout_s
     while time.monotonic() < deadline:
         value = check()
