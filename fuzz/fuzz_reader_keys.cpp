@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   backend.emplace(KeysOf(data, size));
   // The reader reads the issue's files in the current directory while an input runs; libFuzzer's
   // own relative paths work again between inputs.
-  const qv::test::CurrentDirectory in_issue(QV_SOURCE_DIR "/issue");
+  const qv::test::CurrentDirectory in_issue(QV_ISSUE_FILES_DIR);
   qv::StartReaderSession(*backend);
   try {
     Check(qv::RunReader() == 0);

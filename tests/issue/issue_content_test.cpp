@@ -74,7 +74,7 @@ TEST(IssueContent, LinesBeyondARoleAreEmpty) {
 // Every role file of the issue has its identifier, and each identifier reads its own file.
 TEST(IssueContent, EveryRoleFileIsARole) {
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / "issue/text")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_ISSUE_DIR) / "text")) {
     files.push_back(entry.path().stem().string());
   }
   std::sort(files.begin(), files.end());
@@ -170,7 +170,7 @@ std::string ReadFile(const std::string& path) {
 TEST(IssueContent, StoryPagesFitTheArticleLayout) {
   for (int page = 1; page <= 12; ++page) {
     const std::string name = "S" + std::to_string(page);
-    const auto bytes = ReadFile(std::string(QV_SOURCE_DIR) + "/issue/" + name);
+    const auto bytes = ReadFile(std::string(QV_ISSUE_DIR) + "/" + name);
     ASSERT_FALSE(bytes.empty()) << name;
     ASSERT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n") << name << " ends with CR LF";
     std::size_t lines = 0;

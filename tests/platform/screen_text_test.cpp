@@ -91,7 +91,7 @@ class IssueScreenText : public testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(QV_SOURCE_DIR "/issue");
+    std::filesystem::current_path(QV_ISSUE_FILES_DIR);
   }
   void TearDown() override { std::filesystem::current_path(previous_); }
 

@@ -1,5 +1,5 @@
-// Reading the issue's text files: the facts (issue/facts.txt) and the lines of one text role
-// (issue/text/<role>.txt). Used by the build step that packs the texts into the reader.
+// Reading the issue's text files: the facts (facts.txt) and the lines of one text role
+// (text/<role>.txt). Used by the build step that packs the texts into the reader.
 #pragma once
 
 #include <cstddef>
