@@ -38,7 +38,6 @@ constexpr int kPanelTopRow = 4;
 constexpr int kPanelBottomRow = 20;
 constexpr int kPanelLeftColumn = 40;
 constexpr int kPanelWidth = 40;
-constexpr int kPanelTextColumn = 44;
 constexpr char kShade = U'░'_cp437;
 
 }  // namespace
@@ -55,11 +54,7 @@ void DrawAdPanel() {
     PrintAt(row, kPanelLeftColumn, shading);
   }
   // Each text line covers the shading under it; the shading stays as a frame around them.
-  for (int row = kPanelTopRow + 1; row < kPanelBottomRow; ++row) {
-    PrintAt(row, kPanelTextColumn,
-            IssueLine(IssueRole::kArticleAdPanel, static_cast<std::size_t>(row - kPanelTopRow - 1)),
-            LineEnd::kYes);
-  }
+  PrintIssueText(IssueRole::kArticleAdPanel);
   SetTextColour(kTextColour);
 }
 

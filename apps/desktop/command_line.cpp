@@ -1,5 +1,8 @@
 #include "apps/desktop/command_line.h"
 
+#include "platform/cp437.h"
+#include "services/issue_text.h"
+
 namespace qv {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -40,7 +43,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string UsageLine() {
   return "Usage: quorvane [--fullscreen] [--data DIR] [--help] [--version]  "
-         "Reads The Quorvane of January 9, 1995; keys and files: man quorvane";
+         "Reads " + Cp437ToUtf8(IssueFact(Fact::kTitle)) + " of " + Cp437ToUtf8(IssueFact(Fact::kDate)) +
+         "; keys and files: man quorvane";
 }
 
 std::string VersionLine() { return std::string("quorvane ") + QV_VERSION; }

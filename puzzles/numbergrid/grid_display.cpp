@@ -10,21 +10,6 @@
 #include "services/print_at.h"
 
 namespace qv {
-namespace {
-
-struct CellPlace {
-  int row;
-  int column;
-};
-
-// Hidden cells in reading order: grid row r, column c stands at screen row 5 + 2r,
-// column 3 + 4c.
-constexpr std::array<CellPlace, kHiddenCellCount> kHiddenCellPlaces = {{
-    {7, 11}, {7, 19}, {9, 7}, {9, 15}, {9, 23}, {11, 11},
-    {11, 19}, {13, 7}, {13, 15}, {13, 23}, {15, 11}, {15, 19},
-}};
-
-}  // namespace
 
 void ShowGridHelp() {
   SetTextColour(kLightRed);
@@ -39,7 +24,7 @@ void ShowGridHelp() {
 
 void DrawGridCell(int n) {
   if (n < 1 || n > kHiddenCellCount) return;  // no such cell: the step is skipped
-  const CellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  const GridCellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
   const std::int16_t answer = GridAnswer(n);
   PrintAt(place.row, place.column, answer == 0 ? std::string("░"_cp437) : std::to_string(answer),
           LineEnd::kYes);
