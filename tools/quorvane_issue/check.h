@@ -15,6 +15,7 @@ struct CheckReport {
   bool HasErrors() const;
 };
 
-CheckReport CheckIssue(const std::filesystem::path& issue);
+// `word_list`: the crossword's answers are looked up there (one word a line).
+CheckReport CheckIssue(const std::filesystem::path& issue, const std::filesystem::path& word_list);
 
 }  // namespace qv::issue
