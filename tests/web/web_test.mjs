@@ -273,7 +273,7 @@ await test('an article page reads as a heading, the story column, then the panel
   await page.close();
   const all = words.regions.join('\n');
   const story = words.regions.findIndex((text) => text.includes('cold enough to make your nose hairs\ncrunch, when'));
-  const panel = words.regions.findIndex((text) => text.includes('Right beside our story'));
+  const panel = words.regions.findIndex((text) => text.includes('This panel stands beside every'));
   if (words.heading !== 'Page 8 of 19, section 3') return `the heading is "${words.heading}"`;
   if (!words.title.startsWith('Page 8 of 19')) return `the title is "${words.title}"`;
   if (BOX_DRAWING.test(all)) return 'box drawing or shading is read out';

@@ -24,3 +24,4 @@ QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev conso
 # the validators of the album's pages, the menu entry and the metadata.
 QV_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev tidy
                   desktop-file-utils appstream)
+QV_TEST_PACKAGES+=(wamerican)  # the word list tools/crossword_fill searches
