@@ -1,0 +1,49 @@
+// Every sample issue under issues/ passes the check the build runs, with no warning.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "check.h"
+
+namespace qv::issue {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> SampleIssues() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(QV_SOURCE_DIR "/issues")) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SampleIssue : public testing::TestWithParam<std::string> {};
+
+TEST_P(SampleIssue, PassesTheCheck) {
+  const auto report = CheckIssue(fs::path(QV_SOURCE_DIR "/issues") / GetParam(), "/usr/share/dict/words");
+  std::string said;
+  for (const auto& problem : report.problems) said += problem.Describe(GetParam()) + "\n";
+  EXPECT_TRUE(report.problems.empty()) << said;
+  EXPECT_NE(report.summary.find("the issue fits"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Issues, SampleIssue, testing::ValuesIn(SampleIssues()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = "issue_" + info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(SampleIssues, AreAtLeastTheTwoWeeks) {
+  const auto names = SampleIssues();
+  EXPECT_NE(std::find(names.begin(), names.end(), "1995-01-09"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "1995-01-16"), names.end());
+}
+
+}  // namespace
+}  // namespace qv::issue
