@@ -77,10 +77,10 @@ inline constexpr std::array<LinePlace, 11> kSurvey = {{
 // Inside the preview's box (its lines at columns 20 and 69), and the line under it.
 inline constexpr auto kPreviewBox = Rows<7>(9, 21, 48);
 inline constexpr std::array<LinePlace, 1> kPreviewAnnouncement = {{{17, 20, 60}}};
-// The letter beside the comments panel (13 lines of 37), then 3 lines under it.
+// The letter left of the comments panel (13 lines of 38, up to column 38), then 3 lines under it.
 inline constexpr std::array<LinePlace, 16> kLetter = [] {
   std::array<LinePlace, 16> places{};
-  for (int i = 0; i < 16; ++i) places[static_cast<std::size_t>(i)] = {4 + i, 1, i < 13 ? 37 : 79};
+  for (int i = 0; i < 16; ++i) places[static_cast<std::size_t>(i)] = {4 + i, 1, i < 13 ? 38 : 79};
   return places;
 }();
 inline constexpr std::array<LinePlace, 1> kLetterSubmission = {{{21, 1, 79}}};
@@ -112,11 +112,11 @@ inline constexpr auto kIndexStoryRating = Rows<2>(14, 40, 35);
 }  // namespace text_places
 
 inline constexpr std::array<TextPlace, 22> kTextPlaces = {{
-    {"article_ad_panel", "the advertisement panel beside the story", text_places::kArticleAdPanel, Setting::kPadded, LineCount::kExactly},
+    {"article_ad_panel", "the advertisement panel beside the story", text_places::kArticleAdPanel, Setting::kCentred, LineCount::kExactly},
     {"closing_contact", "the closing screen's box", text_places::kClosingContact, Setting::kCentred, LineCount::kExactly},
     {"closing_lines", "the closing screen's lines under the box", text_places::kClosingLines, Setting::kAsWritten, LineCount::kExactly},
     {"crossword_across_clues", "the crossword's clue field", text_places::kAcrossClues, Setting::kAsWritten, LineCount::kExactly},
-    {"crossword_ad", "the crossword's advertisement", text_places::kCrosswordAd, Setting::kPadded, LineCount::kAtMost},
+    {"crossword_ad", "the crossword's advertisement", text_places::kCrosswordAd, Setting::kCentred, LineCount::kAtMost},
     {"crossword_down_clues", "the crossword's clue field", text_places::kDownClues, Setting::kAsWritten, LineCount::kExactly},
     {"crossword_solution", "the crossword's solution picture", text_places::kCrosswordSolution, Setting::kAsWritten, LineCount::kExactly},
     {"doodle_notice", "the doodle's caption line", text_places::kDoodleNotice, Setting::kAsWritten, LineCount::kExactly},

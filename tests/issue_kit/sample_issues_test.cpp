@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "check.h"
+#include "services/text_places.h"
 
 namespace qv::issue {
 namespace {
@@ -43,6 +46,16 @@ TEST(SampleIssues, AreAtLeastTheTwoWeeks) {
   const auto names = SampleIssues();
   EXPECT_NE(std::find(names.begin(), names.end(), "1995-01-09"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "1995-01-16"), names.end());
+}
+
+// The editor's guide names every text file the screen shows.
+TEST(EditorsGuide, NamesEveryTextFile) {
+  std::ifstream in(QV_SOURCE_DIR "/issues/README.md");
+  const std::string guide{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(guide.empty());
+  for (const auto& place : kTextPlaces) {
+    EXPECT_NE(guide.find("`text/" + std::string(place.role) + ".txt`"), std::string::npos) << place.role;
+  }
 }
 
 }  // namespace
