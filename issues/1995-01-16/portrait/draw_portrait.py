@@ -89,7 +89,7 @@ def scarf_tone(x, y, top):
     """Knitted stripes 12 pixels deep, alternately light and mid-grey, with fine ribs."""
     light = int((y - top) // 12) % 2 == 0
     rib = 0.06 if int(x) % 4 == 0 else 0.0
-    return (0.88 if light else 0.42) - rib
+    return (0.92 if light else 0.3) - rib
 
 
 HEAD_CX, HEAD_CY = 114, 96
