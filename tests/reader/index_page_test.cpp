@@ -80,8 +80,8 @@ TEST(ReaderIndex, ShowsZerosTheEntriesAndTheBook) {
     EXPECT_EQ(PrintedAt(13, 40, 38), " D - More Than A Suntan (Short Story) ");
     EXPECT_EQ(PrintedAt(14, 40, 35), "        Adult Subject Matter       ");
     EXPECT_EQ(PrintedAt(15, 40, 35), "   Double entendre/Some slang/PG   ");
+    EXPECT_EQ(CellAttributes(15, 44), GlyphIn(15));  // a letter of the rating: white
   }
-  EXPECT_EQ(CellAttributes(15, 44), GlyphIn(15));
   EXPECT_EQ(PrintedAt(20, 40, 14), " Your Choice: ");
 }
 
