@@ -61,7 +61,7 @@ class IssueCopy {
  public:
   IssueCopy() {
     for (const char* name : kDataFiles) {
-      originals_.push_back(Content(std::filesystem::path(QV_SOURCE_DIR "/issue") / name));
+      originals_.push_back(Content(std::filesystem::path(QV_ISSUE_FILES_DIR) / name));
       Put(folder_.path() / name, originals_.back());
     }
   }

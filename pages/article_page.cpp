@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/cp437.h"
 #include "services/page_contract.h"
+#include "services/issue_files.h"
 #include "services/issue_text.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
@@ -21,27 +22,22 @@ constexpr int kClosingColour = kRed;
 constexpr int kClosingRow = 21;
 constexpr int kClosingColumn = 30;
 
-constexpr std::array<ArticlePageRow, 12> kArticlePages = {{
-    {8, "S1", "more..."},
-    {9, "S2", "more..."},
-    {10, "S3", "more..."},
-    {11, "S4", "more..."},
-    {12, "S5", "more..."},
-    {13, "S6", "more..."},
-    {14, "S7", "more..."},
-    {15, "S8", "more..."},
-    {16, "S9", "more..."},
-    {17, "S10", "more..."},
-    {18, "S11", "more..."},
-    {19, "S12", "<<END>>"},
-}};
+// One row per story page: its file, and "more..." under every page but the last.
+constexpr std::array<ArticlePageRow, kStoryPages> kArticlePages = [] {
+  std::array<ArticlePageRow, kStoryPages> rows{};
+  for (int part = 1; part <= kStoryPages; ++part) {
+    rows[static_cast<std::size_t>(part - 1)] = {kFirstStoryPage + part - 1,
+                                                kStoryFileNames[static_cast<std::size_t>(part - 1)].text.data(),
+                                                part == kStoryPages ? "<<END>>" : "more..."};
+  }
+  return rows;
+}();
 
 // The panel: shading in rows 4..20, columns 40..79; its text block in rows 5..19 from column 44.
 constexpr int kPanelTopRow = 4;
 constexpr int kPanelBottomRow = 20;
 constexpr int kPanelLeftColumn = 40;
 constexpr int kPanelWidth = 40;
-constexpr int kPanelTextColumn = 44;
 constexpr char kShade = U'░'_cp437;
 
 }  // namespace
@@ -58,11 +54,7 @@ void DrawAdPanel() {
     PrintAt(row, kPanelLeftColumn, shading);
   }
   // Each text line covers the shading under it; the shading stays as a frame around them.
-  for (int row = kPanelTopRow + 1; row < kPanelBottomRow; ++row) {
-    PrintAt(row, kPanelTextColumn,
-            IssueLine(IssueRole::kArticleAdPanel, static_cast<std::size_t>(row - kPanelTopRow - 1)),
-            LineEnd::kYes);
-  }
+  PrintIssueText(IssueRole::kArticleAdPanel);
   SetTextColour(kTextColour);
 }
 

@@ -8,6 +8,7 @@
 #include "services/issue_text.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
+#include "services/text_places.h"
 
 namespace qv {
 
@@ -19,7 +20,8 @@ void EditorialPage() {
   SetTextColour(kLightMagenta);
   PrintAt(4, 2, "EDITORIAL: ");
 
-  constexpr std::size_t kEditorialLines = 18;
+  // Every place is written, a line the issue leaves out as an empty line.
+  constexpr std::size_t kEditorialLines = TextPlaceOf("editorial")->lines.size();
   SetTextColour(kYellow);
   SetTextCursor(5, 1);
   for (std::size_t i = 0; i < kEditorialLines; ++i) {

@@ -7,6 +7,7 @@
 #include "services/page_contract.h"
 #include "services/issue_text.h"
 #include "services/screen_services.h"
+#include "services/text_places.h"
 
 namespace qv {
 
@@ -15,7 +16,8 @@ void LetterPage() {
   SetTextColour(kLightRed);  // the panel's heading and request are light red
   DrawCommentsCircles();
 
-  constexpr std::size_t kLetterLines = 16;
+  // Every place is written, so the submission line always stands at the same row.
+  constexpr std::size_t kLetterLines = TextPlaceOf("letter")->lines.size();
   SetTextCursor(4, 1);
   SetTextColour(kYellow);
   for (std::size_t i = 0; i < kLetterLines; ++i) {

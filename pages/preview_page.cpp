@@ -9,14 +9,17 @@
 #include "services/issue_text.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
+#include "services/text_places.h"
 
 namespace qv {
 namespace {
 
-constexpr int kBoxColumn = 20;
-constexpr int kBoxTopRow = 8;
-constexpr std::size_t kBoxInnerWidth = 48;
-constexpr std::size_t kPreviewLines = 7;
+// The box stands one column left of and one row above its text's place.
+constexpr TextPlace kPreviewPlace = *TextPlaceOf("preview_box");
+constexpr int kBoxColumn = kPreviewPlace.lines.front().column - 1;
+constexpr int kBoxTopRow = kPreviewPlace.lines.front().row - 1;
+constexpr std::size_t kBoxInnerWidth = static_cast<std::size_t>(kPreviewPlace.lines.front().width);
+constexpr std::size_t kPreviewLines = kPreviewPlace.lines.size();
 
 // Code page 437 single-line box drawing characters.
 constexpr char kTopLeft = U'┌'_cp437;
@@ -37,8 +40,8 @@ void PreviewPage() {
   int row = kBoxTopRow;
   PrintAt(row++, kBoxColumn, kTopLeft + edge + kTopRight, LineEnd::kYes);
   for (std::size_t i = 0; i < kPreviewLines; ++i) {
-    std::string text(IssueLine(IssueRole::kPreviewBox, i));
-    if (text.size() < kBoxInnerWidth) text.append(kBoxInnerWidth - text.size(), ' ');
+    const std::string text = SetInPlace(IssueLine(IssueRole::kPreviewBox, i), kPreviewPlace.setting,
+                                        static_cast<int>(kBoxInnerWidth));
     PrintAt(row++, kBoxColumn, kVertical + text + kVertical, LineEnd::kYes);
   }
   PrintAt(row++, kBoxColumn, kBottomLeft + edge + kBottomRight, LineEnd::kYes);

@@ -1,9 +1,11 @@
 // The editorial's picture, drawn column by column from the run-length file PORTRAIT.QVP.
 #pragma once
 
+#include "services/issue_files.h"
+
 namespace qv {
 
-inline constexpr const char* kPictureFileName = "PORTRAIT.QVP";
+inline constexpr const char* kPictureFileName = kPortraitFileName.data();
 inline constexpr int kPictureLeftPx = 526;  // x of the first column in the page body
 
 // Each file line is one pixel column from x = 526 of the page body, drawn from the body's top

@@ -22,16 +22,6 @@ constexpr RealPoint kLeafOutline[] = {
     {-20, -65}, {-10, -60}, {0, -80},
 };
 
-struct SurveyPlacement {
-  int row;
-  int column;
-};
-// Where each survey line stands; the columns centre the lines on the screen.
-constexpr std::array<SurveyPlacement, 11> kSurveyPlacements = {{
-    {5, 32}, {6, 23}, {7, 19}, {9, 15}, {11, 24}, {12, 29},
-    {13, 34}, {14, 32}, {15, 40}, {16, 31}, {17, 28},
-}};
-
 void DrawFlag() {
   // The box's bottom edge (y = 50) lies below the window's bottom (42): it is clipped away and
   // the bars run down to the bottom of the body.
@@ -57,10 +47,7 @@ void SurveyPage() {
   DrawFlag();
 
   SetTextColour(kYellow);
-  for (std::size_t i = 0; i < kSurveyPlacements.size(); ++i) {
-    PrintAt(kSurveyPlacements[i].row, kSurveyPlacements[i].column, IssueLine(IssueRole::kSurvey, i),
-            LineEnd::kYes);
-  }
+  PrintIssueText(IssueRole::kSurvey);
   ResetWindow();
 }
 

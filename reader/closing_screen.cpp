@@ -36,9 +36,7 @@ int ShowClosingScreen() {
 
   // Background 9 shows as 1, blue: the text screen shows only its low three bits.
   SetTextColour(kLightRed, kLightBlue);
-  for (std::size_t i = 0; i < 6; ++i) {
-    PrintIssueLineAt(IssueRole::kClosingContact, i, 7 + static_cast<int>(i), 24, LineEnd::kYes);
-  }
+  PrintIssueText(IssueRole::kClosingContact);
 
   SetTextColour(kWhite, kLightBlue);
   const auto closing = IssueLines(IssueRole::kClosingLines);

@@ -12,21 +12,6 @@
 namespace qv {
 namespace {
 
-struct Placed {
-  int row;
-  int column;
-};
-
-// The slogan's nine short lines stand right of the globe box.
-constexpr std::array<Placed, 9> kSloganPlaces = {{
-    {4, 33}, {5, 33}, {6, 32}, {7, 33}, {8, 32}, {9, 33}, {10, 33}, {11, 35}, {12, 32},
-}};
-
-// The notice below the globe: lines, price, the quoted line, deadline, where to send.
-constexpr std::array<Placed, 10> kNoticePlaces = {{
-    {13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 11}, {18, 2}, {19, 2}, {20, 2}, {21, 2}, {22, 6},
-}};
-
 struct PlacedText {
   int row;
   int column;
@@ -59,14 +44,8 @@ void ShowHelpScreen() {
   DrawHelpGlobe();
 
   SetTextColour(kYellow);
-  for (std::size_t i = 0; i < kSloganPlaces.size(); ++i) {
-    PrintIssueLineAt(IssueRole::kHelpSlogan, i, kSloganPlaces[i].row, kSloganPlaces[i].column,
-                     LineEnd::kYes);
-  }
-  for (std::size_t i = 0; i < kNoticePlaces.size(); ++i) {
-    PrintIssueLineAt(IssueRole::kHelpNotice, i, kNoticePlaces[i].row, kNoticePlaces[i].column,
-                     LineEnd::kYes);
-  }
+  PrintIssueText(IssueRole::kHelpSlogan);
+  PrintIssueText(IssueRole::kHelpNotice);
 
   // A solid white bar three pixels wide between the notice and the key help.
   ResetViewport();

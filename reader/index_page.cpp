@@ -1,9 +1,12 @@
 // The index: a page outside the numbering with four entries to jump to, or Esc to quit.
 #include <array>
+#include <string>
 
 #include "art/index_book.h"
 #include "platform/colours.h"
+#include "services/issue_text.h"
 #include "services/print_at.h"
+#include "services/text_places.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
 
@@ -14,14 +17,16 @@ struct IndexEntry {
   Key letter;
   std::int16_t page;
   std::string_view cell;
-  std::string_view label;  // 35 characters
+  std::string_view label;  // 35 characters; the story's entry is named by the issue
 };
+
+constexpr int kLabelWidth = 35;
 
 constexpr std::array<IndexEntry, 4> kIndexEntries = {{
     {'A', 1, " A ", "- Editorial                        "},
     {'B', 6, " B ", "- Crossnumber Puzzle (On Screen)   "},
     {'C', 7, " C ", "- On Screen Crossword Puzzle       "},
-    {'D', 8, " D ", "- More Than A Suntan (Short Story) "},
+    {'D', 8, " D ", ""},
 }};
 
 const IndexEntry* EntryFor(Key key) {
@@ -55,11 +60,12 @@ void ShowIndexPage() {
     SetTextColour(kBrown);
     PrintAt(row++, 40, entry.cell);
     SetTextColour(kWhite);
-    PrintText(entry.label, LineEnd::kYes);
+    const std::string story_label = "- " + std::string(IssueFact(Fact::kStoryTitle)) + " (Short Story)";
+    PrintText(entry.label.empty() ? SetInPlace(story_label, Setting::kPadded, kLabelWidth) : std::string(entry.label),
+              LineEnd::kYes);
   }
-  // Entry D's rating, in the entries' white.
-  PrintAt(14, 40, "        Adult Subject Matter       ", LineEnd::kYes);
-  PrintAt(15, 40, "   Double entendre/Some slang/PG   ", LineEnd::kYes);
+  // Entry D's rating, in the entries' white, centred under it.
+  PrintIssueText(IssueRole::kIndexStoryRating);
   PrintAt(20, 40, " Your Choice: ");
 
   // Only A to D (any case; F7 to F10 arrive as 0 and then "A" to "D") or Esc leave the index.

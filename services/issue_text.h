@@ -1,5 +1,5 @@
-// The issue's own words, built into the reader from the files under issue/ (code page 437). Each
-// text role (issue/text/<role>.txt) and each fact (issue/facts.txt) is named by an identifier
+// The issue's own words, built into the reader from the files of the issue's folder (code page 437). Each
+// text role (text/<role>.txt) and each fact (facts.txt) is named by an identifier
 // that issue_pack generates, so a misspelt role does not compile.
 #pragma once
 
@@ -30,7 +30,7 @@ constexpr std::string_view IssueRoleName(IssueRole role) {
 // Every role with its name and lines, in the order of IssueRole.
 inline constexpr std::span<const issue_tables::RoleEntry> kIssueRoles = issue_tables::kRoles;
 
-// One of the magazine's facts, and its name in issue/facts.txt.
+// One of the magazine's facts, and its name in facts.txt.
 constexpr std::string_view IssueFact(Fact fact) {
   return issue_tables::kFacts[static_cast<std::size_t>(fact)].value;
 }

@@ -19,4 +19,8 @@ void PrintBlanksAt(int row, int column, int count);
 void PrintIssueLineAt(IssueRole role, std::size_t index, int row, int column,
                       LineEnd line_end = LineEnd::kNo);
 
+// Every line of an issue text role in its places (services/text_places.h), set as its place
+// says (padded or centred); a line the issue does not have prints nothing.
+void PrintIssueText(IssueRole role, LineEnd line_end = LineEnd::kYes);
+
 }  // namespace qv

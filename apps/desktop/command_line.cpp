@@ -1,5 +1,8 @@
 #include "apps/desktop/command_line.h"
 
+#include "platform/cp437.h"
+#include "services/issue_text.h"
+
 namespace qv {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -41,7 +44,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 std::string UsageText() {
   return "Usage: quorvane [--fullscreen] [--data DIR]\n"
          "       quorvane --help | --version\n"
-         "Reads The Quorvane, the weekly e-magazine of January 9, 1995, in a window.\n"
+         "Reads " + Cp437ToUtf8(IssueFact(Fact::kTitle)) + ", the weekly e-magazine of " +
+         Cp437ToUtf8(IssueFact(Fact::kDate)) + ", in a window.\n"
          "\n"
          "  --fullscreen  start full screen (Alt+Enter or F11 switches back and forth)\n"
          "  --data DIR    read the issue's files (S1 .. S12, PORTRAIT.QVP) from DIR;\n"

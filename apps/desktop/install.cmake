@@ -5,14 +5,14 @@ set(desktop ${PROJECT_SOURCE_DIR}/apps/desktop)
 install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The issue's files, read when the program starts in a folder without them.
-set(issue_files ${PROJECT_SOURCE_DIR}/issue/PORTRAIT.QVP)
-foreach(part RANGE 1 12)
-  list(APPEND issue_files ${PROJECT_SOURCE_DIR}/issue/S${part})
-endforeach()
-install(FILES ${issue_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvane)
+install(FILES ${QV_ISSUE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvane)
 
-install(FILES ${desktop}/${QV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${desktop}/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The menu entry and the metadata name the issue, from its facts.
+set(metadata ${PROJECT_BINARY_DIR}/generated/desktop)
+configure_file(${desktop}/${QV_APP_ID}.desktop.in ${metadata}/${QV_APP_ID}.desktop @ONLY)
+configure_file(${desktop}/${QV_APP_ID}.metainfo.xml.in ${metadata}/${QV_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${metadata}/${QV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metadata}/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${QV_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # The manual page names the installed issue's folder; it is installed compressed, as Debian's are.

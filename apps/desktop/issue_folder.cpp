@@ -2,18 +2,14 @@
 
 #include <sys/stat.h>
 
-#include "pages/article_page.h"
+#include "services/issue_files.h"
 #include "pages/qvp_picture.h"
 
 namespace qv {
 
 std::vector<std::string> IssueFileNames() {
   std::vector<std::string> names;
-  constexpr int kFirstArticlePage = 8;
-  constexpr int kLastArticlePage = 19;
-  for (int page = kFirstArticlePage; page <= kLastArticlePage; ++page) {
-    names.emplace_back(ArticlePageRowFor(page).file_name);
-  }
+  for (const auto& name : kStoryFileNames) names.emplace_back(name.View());
   names.emplace_back(kPictureFileName);
   return names;
 }

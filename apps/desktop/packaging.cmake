@@ -5,11 +5,11 @@ set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quorvane")
 set(CPACK_PACKAGE_CONTACT "The Quorvane reader team <reader@quorvane.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for the weekly e-magazine The Quorvane of January 9, 1995")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for the weekly e-magazine The Quorvane of ${QV_FACT_date}")
 # The long description, under the summary line.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "The Quorvane was a weekly magazine on disk and on the bulletin boards of 1995."
-  "This is its reader with one issue: a title screen in vector art, an editorial,"
+  "The Quorvane is a weekly magazine on disk and on the bulletin boards of 1995."
+  "This is the reader of its issue of ${QV_FACT_date}: a title screen in vector art, an editorial,"
   "a reader poll, the editor's animated doodle, a number-grid puzzle, an on-screen"
   "crossword and a short story, each page turned with a single key in a crisp"
   "4:3 window.")

@@ -15,6 +15,7 @@
 #include "services/print_at.h"
 #include "services/page_contract.h"
 #include "services/screen_services.h"
+#include "services/text_places.h"
 
 namespace qv {
 namespace {
@@ -108,10 +109,12 @@ void ShowCrosswordAdvertisement() {
   const std::string shading(40, U'░'_cp437);
   for (int row = 4; row <= 20; ++row) PrintAt(row, 1, shading);
   SetTextColour(kYellow);
-  const auto ad = IssueLines(IssueRole::kCrosswordAd);
-  for (int i = 0; i < 15; ++i) {
-    const std::size_t index = static_cast<std::size_t>(i);
-    PrintAt(5 + i, 4, index < ad.size() ? std::string(ad[index]) : std::string(32, ' '), LineEnd::kYes);
+  // Every place is written: a line the issue leaves out covers the shading with blanks.
+  constexpr TextPlace kAd = *TextPlaceOf("crossword_ad");
+  for (std::size_t i = 0; i < kAd.lines.size(); ++i) {
+    const LinePlace& place = kAd.lines[i];
+    PrintAt(place.row, place.column, SetInPlace(IssueLine(IssueRole::kCrosswordAd, i), kAd.setting, place.width),
+            LineEnd::kYes);
   }
   SetTextColour(kRed);
   PrintAt(21, 27, "» + « Or » - « To Continue"_cp437, LineEnd::kYes);

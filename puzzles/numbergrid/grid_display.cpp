@@ -11,25 +11,10 @@
 #include "services/print_at.h"
 
 namespace qv {
-namespace {
-
-struct CellPlace {
-  int row;
-  int column;
-};
-
-// Hidden cells in reading order: grid row r, column c stands at screen row 5 + 2r,
-// column 3 + 4c.
-constexpr std::array<CellPlace, kHiddenCellCount> kHiddenCellPlaces = {{
-    {7, 11}, {7, 19}, {9, 7}, {9, 15}, {9, 23}, {11, 11},
-    {11, 19}, {13, 7}, {13, 15}, {13, 23}, {15, 11}, {15, 19},
-}};
-
-}  // namespace
 
 GridCellPlace HiddenCellPlace(int n) {
   if (n < 1 || n > kHiddenCellCount) return {};
-  const CellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  const GridScreenPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
   return {(place.row - 5) / 2, (place.column - 3) / 4};
 }
 
@@ -46,7 +31,7 @@ void ShowGridHelp() {
 
 void DrawGridCell(int n) {
   if (n < 1 || n > kHiddenCellCount) return;  // no such cell: the step is skipped
-  const CellPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  const GridScreenPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
   const std::int16_t answer = GridAnswer(n);
   PrintAt(place.row, place.column, answer == 0 ? std::string("░"_cp437) : std::to_string(answer),
           LineEnd::kYes);

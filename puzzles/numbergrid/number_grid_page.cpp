@@ -11,12 +11,6 @@
 #include "services/page_contract.h"
 
 namespace qv {
-namespace {
-
-// The puzzle product's advertisement, twelve lines at column 20.
-constexpr std::array<int, 12> kAdRows = {5, 6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18};
-
-}  // namespace
 
 void NumberGridPage() {
   EnterPage(2, 6);
@@ -36,9 +30,7 @@ void NumberGridPage() {
     ClearViewport();
     PlayNumberGrid();
     ClearViewport();
-    for (std::size_t i = 0; i < kAdRows.size(); ++i) {
-      PrintIssueLineAt(IssueRole::kNumbergridAd, i, kAdRows[i], 20, LineEnd::kYes);
-    }
+    PrintIssueText(IssueRole::kNumbergridAd);
   }
   PrintAt(20, 35, "» + « For Next Page"_cp437, LineEnd::kYes);
 }

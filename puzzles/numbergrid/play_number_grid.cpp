@@ -20,7 +20,7 @@ void ClearMessageLine() { PrintBlanksAt(17, 40, 38); }
 void ShowPuzzle() {
   SetTextColour(kWhite);
   PrintAt(4, 11, "KalkoPUZZLE", LineEnd::kYes);
-  PrintAt(5, 12, "PUZZLE #3", LineEnd::kYes);
+  PrintAt(5, 12, "PUZZLE #" + std::string(IssueFact(Fact::kPuzzleNumber)), LineEnd::kYes);
   int row = 6;
   for (const auto line : kGridPuzzleLines) PrintAt(row++, 5, line, LineEnd::kYes);
   PrintAt(17, 5, kColumnTotalsLine, LineEnd::kYes);
@@ -29,7 +29,7 @@ void ShowPuzzle() {
           LineEnd::kYes);
   PrintAt(20, 2, "in its respective row and column. Totals are on the right and underneath.",
           LineEnd::kYes);
-  PrintIssueLineAt(IssueRole::kNumbergridNotice, 0, 21, 24, LineEnd::kYes);
+  PrintIssueText(IssueRole::kNumbergridNotice);
 }
 
 void SelectNextCell() {

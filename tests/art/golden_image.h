@@ -1,10 +1,12 @@
 // Whole pictures compared with golden PNGs in tests/golden/. On a mismatch the actual picture is
-// written beside the reference as <name>.actual.png; QV_WRITE_GOLDEN=1 writes the reference.
+// written to the build folder as golden-actual/<name>.png (never into the source tree);
+// QV_WRITE_GOLDEN=1 writes the reference.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/image_io.h"
@@ -21,8 +23,11 @@ inline void ExpectScreenMatchesGolden(const std::string& name) {
   }
   const std::optional<RgbImage> expected = ReadPng(base + ".png");
   if (!expected || !(*expected == actual)) {
-    WritePng(base + ".actual.png", actual);
-    ADD_FAILURE() << "screen differs from " << base << ".png (actual written beside it)";
+    std::error_code ignored;
+    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR "/golden-actual", ignored);
+    const std::string written = QV_TEST_OUTPUT_DIR "/golden-actual/" + name + ".png";
+    WritePng(written, actual);
+    ADD_FAILURE() << "screen differs from " << base << ".png (actual written to " << written << ")";
   }
 }
 

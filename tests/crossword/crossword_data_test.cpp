@@ -58,7 +58,7 @@ std::vector<Cell> CellsOf(const CrosswordClue& clue, Direction direction) {
 
 // The issue's fill: letters by cell, '.' for a blocked cell.
 std::map<Cell, char> ReadFill() {
-  std::ifstream in(std::string(QV_SOURCE_DIR) + "/issue/crossword_fill.txt");
+  std::ifstream in(std::string(QV_ISSUE_DIR) + "/crossword_fill.txt");
   std::map<Cell, char> fill;
   std::string line;
   int row = 5;

@@ -37,7 +37,7 @@ TEST_P(AlbumOfADamagedIssue, EndsInOneLineNamingTheFileAndMakesNoAlbum) {
   const test::ScratchDirectory scratch("qv-album-faults");
   const fs::path issue = scratch.path() / "issue";
   fs::create_directory(issue);
-  for (const auto& entry : fs::directory_iterator(QV_SOURCE_DIR "/issue")) {
+  for (const auto& entry : fs::directory_iterator(QV_ISSUE_FILES_DIR)) {
     if (entry.is_regular_file()) fs::copy_file(entry.path(), issue / entry.path().filename());
   }
   const fs::path file = issue / damage.file;
@@ -74,7 +74,7 @@ TEST(AlbumFaults, RunningOutOfMemoryAnywhereEndsInOneLine) {
   if (test::BuiltWithAddressSanitizer()) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit here";
   // Memory may run out in the reader, in a picture or in a page.
   const test::ScratchDirectory scratch("qv-album-faults");
-  const std::string arguments = "--data '" QV_SOURCE_DIR "/issue' '" + (scratch.path() / "album").string() + "'";
+  const std::string arguments = "--data '" QV_ISSUE_FILES_DIR "' '" + (scratch.path() / "album").string() + "'";
   test::ExpectRunningOutOfMemoryEndsInOneLine(
       [&](int kib, bool bad_option) {
         return RunAlbum(bad_option ? "--frob" : arguments, "ulimit -v " + std::to_string(kib) + ";");

@@ -47,7 +47,7 @@ class Album : public testing::Test {
     const fs::path tool = QV_ALBUM_PROGRAM;
     out_ = fs::path(testing::TempDir()) / ("qv_album_" + std::to_string(getpid()));
     fs::remove_all(out_);
-    made_ = Shell("cd '" QV_SOURCE_DIR "/issue' && '" + tool.string() + "' '" + out_.string() + "' >/dev/null") == 0;
+    made_ = Shell("cd '" QV_ISSUE_FILES_DIR "' && '" + tool.string() + "' '" + out_.string() + "' >/dev/null") == 0;
   }
   static void TearDownTestSuite() { fs::remove_all(out_); }
   void SetUp() override {
@@ -103,7 +103,7 @@ TEST_F(Album, Page9CarriesTheStoryFileInReadingOrderBeneathItsPicture) {
   const std::string html = Read(out_ / "page-09.html");
   std::size_t at = html.find("<img src=\"images/page-09.png\"");
   ASSERT_NE(at, std::string::npos);
-  std::ifstream story(QV_SOURCE_DIR "/issue/S2", std::ios::binary);
+  std::ifstream story(QV_ISSUE_FILES_DIR "/S2", std::ios::binary);
   for (std::string line; std::getline(story, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line.erase(line.find_last_not_of(' ') + 1);

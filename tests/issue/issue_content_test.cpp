@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "services/issue_files.h"
 #include "services/issue_text.h"
+#include "tests/support/issue_pins.h"
 
 namespace qv {
 namespace {
@@ -44,6 +46,7 @@ const RoleShape kShapes[] = {
 };
 
 TEST(IssueContent, EveryRoleHasItsLineCountAndLengths) {
+  QV_PINS_JANUARY_9();
   for (const auto& shape : kShapes) {
     const auto lines = IssueLines(shape.role);
     ASSERT_EQ(lines.size(), shape.lengths.size()) << IssueRoleName(shape.role);
@@ -55,6 +58,7 @@ TEST(IssueContent, EveryRoleHasItsLineCountAndLengths) {
 }
 
 TEST(IssueContent, NumberGridAdvertHasItsLengthsAndAddressLines) {
+  QV_PINS_JANUARY_9();
   const auto ad = IssueLines(IssueRole::kNumbergridAd);
   const std::size_t lengths[] = {28, 27, 19, 26, 34, 28, 44, 49, 19};
   ASSERT_EQ(ad.size(), 12u);
@@ -67,6 +71,7 @@ TEST(IssueContent, NumberGridAdvertHasItsLengthsAndAddressLines) {
 }
 
 TEST(IssueContent, LinesBeyondARoleAreEmpty) {
+  QV_PINS_JANUARY_9();
   EXPECT_EQ(IssueLine(IssueRole::kSurvey, 11), "");
   EXPECT_EQ(IssueLine(IssueRole::kSurvey, 8), "or");
 }
@@ -74,7 +79,7 @@ TEST(IssueContent, LinesBeyondARoleAreEmpty) {
 // Every role file of the issue has its identifier, and each identifier reads its own file.
 TEST(IssueContent, EveryRoleFileIsARole) {
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / "issue/text")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_ISSUE_DIR) / "text")) {
     files.push_back(entry.path().stem().string());
   }
   std::sort(files.begin(), files.end());
@@ -87,6 +92,7 @@ TEST(IssueContent, EveryRoleFileIsARole) {
 }
 
 TEST(IssueContent, FactsAreThoseOfThisIssue) {
+  QV_PINS_JANUARY_9();
   EXPECT_EQ(IssueFact(Fact::kTitle), "The Quorvane");
   EXPECT_EQ(IssueFact(Fact::kDate), "January 9, 1995");
   EXPECT_EQ(IssueFact(Fact::kWeekday), "Monday");
@@ -103,12 +109,14 @@ TEST(IssueContent, FactsAreThoseOfThisIssue) {
 }
 
 TEST(IssueContent, FrameTitleIsTitleDateVolumeAndIssue) {
+  QV_PINS_JANUARY_9();
   EXPECT_EQ(IssueLine(IssueRole::kFrameTitle, 0),
             " The Quorvane" + std::string(18, ' ') + "January 9, 1995" + std::string(6, ' '));
   EXPECT_EQ(IssueLine(IssueRole::kFrameTitle, 1), "VOL 1 - 3 ");
 }
 
 TEST(IssueContent, LinesThatMustBeBlankAreBlank) {
+  QV_PINS_JANUARY_9();
   // The advertisement panel: blank, headline (2), blank, claim (4), blank, price (2), blank,
   // how to send (2), blank; lines counted from 1.
   for (const std::size_t line : {1, 4, 9, 12, 15}) {
@@ -121,6 +129,7 @@ TEST(IssueContent, LinesThatMustBeBlankAreBlank) {
 }
 
 TEST(IssueContent, LayoutDetailsOfThePages) {
+  QV_PINS_JANUARY_9();
   const auto editorial = IssueLines(IssueRole::kEditorial);
   ASSERT_EQ(editorial.size(), 18u);
   for (std::size_t i = 0; i < editorial.size(); ++i) {
@@ -166,11 +175,11 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The story pages are read by the reader as they are: CR LF lines of code page 437.
+// The story pages as the build made them ready for the reader: CR LF lines of code page 437.
 TEST(IssueContent, StoryPagesFitTheArticleLayout) {
-  for (int page = 1; page <= 12; ++page) {
+  for (int page = 1; page <= kStoryPages; ++page) {
     const std::string name = "S" + std::to_string(page);
-    const auto bytes = ReadFile(std::string(QV_SOURCE_DIR) + "/issue/" + name);
+    const auto bytes = ReadFile(std::string(QV_ISSUE_FILES_DIR) + "/" + name);
     ASSERT_FALSE(bytes.empty()) << name;
     ASSERT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n") << name << " ends with CR LF";
     std::size_t lines = 0;
@@ -197,11 +206,11 @@ TEST(IssueContent, StoryPagesFitTheArticleLayout) {
 // area code, in the range set aside for fiction.
 TEST(IssueContent, EveryTelephoneNumberShownIsWholeAndFictional) {
   std::vector<std::pair<std::string, std::string>> texts;  // where, what
-  const std::filesystem::path issue = std::filesystem::path(QV_SOURCE_DIR) / "issue";
+  const std::filesystem::path issue = QV_ISSUE_FILES_DIR;
   for (const auto& role : kIssueRoles) {
     for (const auto& line : role.lines) texts.emplace_back(role.name, line);
   }
-  for (int page = 1; page <= 12; ++page) {
+  for (int page = 1; page <= kStoryPages; ++page) {
     const std::string name = "S" + std::to_string(page);
     texts.emplace_back(name, ReadFile((issue / name).string()));
   }

@@ -7,6 +7,7 @@
 #include "puzzles/numbergrid/grid_state.h"
 #include "puzzles/numbergrid/number_grid.h"
 #include "services/issue_text.h"
+#include "tests/support/issue_pins.h"
 #include <ostream>
 
 #include "tests/support/screen.h"
@@ -47,12 +48,16 @@ TEST_F(NumberGrid, OfferThenPuzzleDisplay) {
   EXPECT_EQ(ThePage().currentSection, 2);
   EXPECT_EQ(ThePage().currentPage, 6);
   EXPECT_EQ(PrintedAt(4, 11, 11), "KalkoPUZZLE");
-  EXPECT_EQ(PrintedAt(5, 12, 9), "PUZZLE #3");
+  const std::string number = "PUZZLE #" + std::string(IssueFact(Fact::kPuzzleNumber));
+  EXPECT_EQ(PrintedAt(5, 12, static_cast<int>(number.size())), number);
   EXPECT_EQ(PrintedAt(6, 5, 21), "\xC9\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xBB");
-  EXPECT_EQ(PrintedAt(7, 5, 26), "\xBA 5 \xBA \xB0 \xBA 8 \xBA \xB0 \xBA 7 \xBA = 31");
-  EXPECT_EQ(PrintedAt(15, 5, 26), "\xBA 8 \xBA \xB0 \xBA 1 \xBA \xB0 \xBA 9 \xBA = 28");
+  if (test::BuiltWithJanuary9()) {  // its grid, hidden cells and totals
+    EXPECT_EQ(PrintedAt(5, 12, 9), "PUZZLE #3");
+    EXPECT_EQ(PrintedAt(7, 5, 26), "\xBA 5 \xBA \xB0 \xBA 8 \xBA \xB0 \xBA 7 \xBA = 31");
+    EXPECT_EQ(PrintedAt(15, 5, 26), "\xBA 8 \xBA \xB0 \xBA 1 \xBA \xB0 \xBA 9 \xBA = 28");
+    EXPECT_EQ(PrintedAt(17, 5, 19), " 27  18  26  23  25");
+  }
   EXPECT_EQ(PrintedAt(16, 5, 21), "\xC8\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xBC");
-  EXPECT_EQ(PrintedAt(17, 5, 19), " 27  18  26  23  25");
   EXPECT_EQ(PrintedAt(19, 2, 16), "Hidden numbers \xB0");
   EXPECT_EQ(CellColours(1), GlyphIn(15));
   EXPECT_EQ(PrintedAt(9, 36, 39), "<SpaceBar> To Select/Skip Hidden Number");
@@ -178,9 +183,12 @@ TEST_F(NumberGrid, SolutionViewAndItsRemoval) {
   ASSERT_EQ(PlayScript(shown), RunEnd::kScriptUsedUp);
   EXPECT_EQ(PrintedAt(4, 44, 11), "KalkoPUZZLE");
   EXPECT_EQ(PrintedAt(5, 46, 8), "Solution");
-  EXPECT_EQ(PrintedAt(7, 38, 26), "\xBA 5 \xBA 2 \xBA 8 \xBA 9 \xBA 7 \xBA = 31");
-  EXPECT_EQ(PrintedAt(15, 38, 26), "\xBA 8 \xBA 6 \xBA 1 \xBA 4 \xBA 9 \xBA = 28");
-  EXPECT_EQ(PrintedAt(17, 38, 38), " 27  18  26  23  25   <Spacebar> twice");
+  if (test::BuiltWithJanuary9()) {  // its solution and totals
+    EXPECT_EQ(PrintedAt(7, 38, 26), "\xBA 5 \xBA 2 \xBA 8 \xBA 9 \xBA 7 \xBA = 31");
+    EXPECT_EQ(PrintedAt(15, 38, 26), "\xBA 8 \xBA 6 \xBA 1 \xBA 4 \xBA 9 \xBA = 28");
+    EXPECT_EQ(PrintedAt(17, 38, 38), " 27  18  26  23  25   <Spacebar> twice");
+  }
+  EXPECT_EQ(PrintedAt(17, 57, 19), "   <Spacebar> twice");
   EXPECT_EQ(CellAttributes(7, 42), GlyphIn(12));
   EXPECT_EQ(GridState().gridSelection, 1) << "not lowered while the solution shows";
 

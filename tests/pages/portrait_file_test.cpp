@@ -10,8 +10,8 @@
 namespace {
 
 TEST(PortraitFile, FitsThePicturesPlaceAndFormat) {
-  std::ifstream in(std::string(QV_SOURCE_DIR) + "/issue/PORTRAIT.QVP", std::ios::binary);
-  ASSERT_TRUE(in) << "issue/PORTRAIT.QVP is missing";
+  std::ifstream in(std::string(QV_ISSUE_FILES_DIR) + "/PORTRAIT.QVP", std::ios::binary);
+  ASSERT_TRUE(in) << "the issue's PORTRAIT.QVP is missing";
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GE(file.size(), 2U);
   ASSERT_EQ(file.substr(file.size() - 2), "\r\n");

@@ -205,7 +205,7 @@ void PrintTo(const PortraitViewport& c, std::ostream* out) { *out << c.name; }
 class TheIssuesPortrait : public QvpPictureTest, public ::testing::WithParamInterface<PortraitViewport> {
  protected:
   static std::string File() {
-    std::ifstream file(QV_SOURCE_DIR "/issue/PORTRAIT.QVP", std::ios::binary);
+    std::ifstream file(QV_ISSUE_FILES_DIR "/PORTRAIT.QVP", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
   void UseViewport() const {

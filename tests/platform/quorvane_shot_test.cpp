@@ -30,7 +30,7 @@ struct ShotShell {
   std::string before;
   std::string launcher;
   std::string output_redirection;
-  std::string folder = QV_SOURCE_DIR "/issue";
+  std::string folder = QV_ISSUE_FILES_DIR;
 };
 
 ShotShell Before(std::string commands) {
@@ -202,7 +202,7 @@ TEST_F(QuorvaneShotFaults, OutputsToStandardOutputComeBeforeTheOutcome) {
 
 TEST_F(QuorvaneShotFaults, AnArticleTheDiskCannotReadShowsTheNotice) {
   // Reading /proc/self/mem from its start fails with EIO: a regular file the kernel cannot read.
-  for (const auto& entry : fs::directory_iterator(QV_SOURCE_DIR "/issue")) {
+  for (const auto& entry : fs::directory_iterator(QV_ISSUE_FILES_DIR)) {
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder_ / entry.path().filename());
   }
   fs::remove(In("S1"));
@@ -214,7 +214,7 @@ TEST_F(QuorvaneShotFaults, AnArticleTheDiskCannotReadShowsTheNotice) {
 }
 
 TEST_F(QuorvaneShotFaults, AnArticleOfAHundredMegabytesOfNulStillEndsItsPage) {
-  for (const auto& entry : fs::directory_iterator(QV_SOURCE_DIR "/issue")) {
+  for (const auto& entry : fs::directory_iterator(QV_ISSUE_FILES_DIR)) {
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder_ / entry.path().filename());
   }
   fs::resize_file(In("S1"), 0);

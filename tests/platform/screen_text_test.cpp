@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/headless/headless_backend.h"
+#include "services/issue_text.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/session.h"
@@ -91,7 +92,7 @@ class IssueScreenText : public testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(QV_SOURCE_DIR "/issue");
+    std::filesystem::current_path(QV_ISSUE_FILES_DIR);
   }
   void TearDown() override { std::filesystem::current_path(previous_); }
 
@@ -150,8 +151,10 @@ TEST_F(IssueScreenText, CrosswordReadsItsTitleAcrossAndLeavesTheBoardLinesOut) {
   const auto region_of = [&regions](const std::string& words) {
     return std::find_if(regions.begin(), regions.end(), [&](const TextRegion& r) { return Joined(r).find(words) != std::string::npos; });
   };
-  ASSERT_NE(region_of("Toward the rear"), regions.end());
-  EXPECT_LT(region_of("Toward the rear"), region_of("Your Answer (3 letters):"));
+  // 1 Across, the first clue shown, is 3 letters long in the magazine's grid.
+  const std::string first_clue = Cp437ToUtf8(IssueLine(IssueRole::kCrosswordAcrossClues, 0));
+  ASSERT_NE(region_of(first_clue), regions.end());
+  EXPECT_LT(region_of(first_clue), region_of("Your Answer (3 letters):"));
   // The board's and the clue box's lines, the Enter key's drawing: no box drawing at all.
   for (const char* line : {"\u2500", "\u2518", "\u2502", "\u250C", "\u253C", "\u2551", "\u2550", "\u2554", "\u2593"}) {
     EXPECT_EQ(text.find(line), std::string::npos) << line << " in\n" << text;

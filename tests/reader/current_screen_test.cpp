@@ -18,7 +18,7 @@ class ScreenNameAfter : public testing::TestWithParam<NameCase> {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(QV_SOURCE_DIR "/issue");
+    std::filesystem::current_path(QV_ISSUE_FILES_DIR);
   }
   void TearDown() override { std::filesystem::current_path(previous_); }
   std::filesystem::path previous_;

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "tests/support/issue_pins.h"
 #include "tests/support/screen.h"
 #include "tests/support/session.h"
 
@@ -72,12 +73,15 @@ TEST(ReaderIndex, ShowsZerosTheEntriesAndTheBook) {
   EXPECT_EQ(PrintedAt(10, 40, 38), " A - Editorial                        ");
   EXPECT_EQ(PrintedAt(11, 40, 38), " B - Crossnumber Puzzle (On Screen)   ");
   EXPECT_EQ(PrintedAt(12, 40, 38), " C - On Screen Crossword Puzzle       ");
-  EXPECT_EQ(PrintedAt(13, 40, 38), " D - More Than A Suntan (Short Story) ");
+  EXPECT_EQ(PrintedAt(13, 40, 5), " D - ");
   EXPECT_EQ(CellAttributes(13, 41), GlyphIn(6)) << "letter cell";
   EXPECT_EQ(CellAttributes(13, 43), GlyphIn(15)) << "label";
-  EXPECT_EQ(PrintedAt(14, 40, 35), "        Adult Subject Matter       ");
-  EXPECT_EQ(PrintedAt(15, 40, 35), "   Double entendre/Some slang/PG   ");
-  EXPECT_EQ(CellAttributes(15, 44), GlyphIn(15));
+  if (test::BuiltWithJanuary9()) {  // its story and rating
+    EXPECT_EQ(PrintedAt(13, 40, 38), " D - More Than A Suntan (Short Story) ");
+    EXPECT_EQ(PrintedAt(14, 40, 35), "        Adult Subject Matter       ");
+    EXPECT_EQ(PrintedAt(15, 40, 35), "   Double entendre/Some slang/PG   ");
+    EXPECT_EQ(CellAttributes(15, 44), GlyphIn(15));  // a letter of the rating: white
+  }
   EXPECT_EQ(PrintedAt(20, 40, 14), " Your Choice: ");
 }
 

@@ -18,6 +18,7 @@
 #include "services/page_contract.h"
 #include "services/screen_services.h"
 #include "tests/art/golden_image.h"
+#include "tests/support/issue_pins.h"
 #include "tests/support/session.h"
 
 namespace qv {
@@ -288,7 +289,10 @@ TEST_F(TitleTest, EveryGlyphIsFilledAndNoFillLeaks) {
 }
 
 // Any change that moves a pixel of the title shows here (QV_WRITE_GOLDEN=1 rewrites it).
-TEST_F(TitleTest, WholeScreenMatchesTheGoldenImage) { test::ExpectScreenMatchesGolden("title"); }
+TEST_F(TitleTest, WholeScreenMatchesTheGoldenImage) {
+  QV_PINS_JANUARY_9();  // the masthead and slogan are the issue's
+  test::ExpectScreenMatchesGolden("title");
+}
 
 // ------------------------------------------------------------------------------------------
 

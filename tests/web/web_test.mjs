@@ -294,12 +294,15 @@ await test('an article page reads as a heading, the story column, then the panel
   }));
   await page.close();
   const all = words.regions.join('\n');
-  const story = words.regions.findIndex((text) => text.includes('cold enough to make your nose hairs\ncrunch, when'));
+  // A line of the issue's first story page (one of plain ASCII, so it reads the same in both).
+  const storyLine = fs.readFileSync(path.join(issueDir, 'S1'), 'latin1').split('\r\n')
+    .map((line) => line.trim()).find((line) => line.length >= 20 && /^[\x20-\x7e]+$/.test(line));
+  const story = words.regions.findIndex((text) => text.includes(storyLine));
   const panel = words.regions.findIndex((text) => text.includes('This panel stands beside every'));
   if (words.heading !== 'Page 8 of 19, section 3') return `the heading is "${words.heading}"`;
   if (!words.title.startsWith('Page 8 of 19')) return `the title is "${words.title}"`;
   if (BOX_DRAWING.test(all)) return 'box drawing or shading is read out';
-  if (/SECTION:|PrevPage|January 9, 1995/.test(all)) return 'the header or the status line is read out';
+  if (/SECTION:|PrevPage|VOL \d+ - \d+/.test(all)) return 'the header or the status line is read out';
   if (story < 0 || panel <= story) return `not in reading order: ${JSON.stringify(words.regions)}`;
   return null;
 });
@@ -309,7 +312,7 @@ await test('the crossword reads its clue, then the answer, without box drawing',
   await press(page, scriptKeys('xyCp'));
   const regions = await page.evaluate(() => [...document.querySelectorAll('#screen-regions p')].map((p) => p.textContent));
   await page.close();
-  const clue = regions.findIndex((text) => /1\s*Toward the rear/.test(text));
+  const clue = regions.findIndex((text) => /(^|\n)\s*1 +[A-Za-z]/.test(text));  // 1 Across and its clue
   const answer = regions.findIndex((text) => text.includes('Your Answer (3 letters)'));
   if (BOX_DRAWING.test(regions.join('\n'))) return 'box drawing or shading is read out';
   if (clue < 0 || answer <= clue) return `not in reading order: ${JSON.stringify(regions)}`;

@@ -28,7 +28,7 @@ class WindowOwnKeys : public testing::Test {
   // whose home is a scratch folder, so its pictures go there.
   void SetUp() override {
     {
-      const test::CurrentDirectory in_issue(QV_SOURCE_DIR "/issue");
+      const test::CurrentDirectory in_issue(QV_ISSUE_FILES_DIR);
       test::Session session("xyD+");  // page 9: the story and the panel beside it
       session.RunWholeReader();
       shown_ = TheDisplay();

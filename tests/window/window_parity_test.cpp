@@ -43,7 +43,7 @@ RgbImage HeadlessScreen(const parity::Tour& tour, std::size_t count) {
 class WindowTour : public testing::TestWithParam<std::size_t> {
  protected:
   // The reader opens its files by name in its current directory.
-  void SetUp() override { std::filesystem::current_path(QV_SOURCE_DIR "/issue"); }
+  void SetUp() override { std::filesystem::current_path(QV_ISSUE_FILES_DIR); }
 };
 
 TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {

@@ -32,7 +32,8 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd issue && exec "$reader") >/dev/null 2>&1 &
+# The issue files its build made ready: <build>/issue beside <build>/apps/window/quorvane.
+(cd "$(dirname "$reader")/../../issue" && exec "$reader") >/dev/null 2>&1 &
 reader_pid=$!
 window=
 for _ in $(seq 100); do

@@ -69,7 +69,7 @@ std::optional<std::string> CheckGlyphs(std::string_view utf8) {
 
 // Replaces `{name}` by the fact and `{{` by "{"; nullopt and `error` set when malformed.
 std::optional<std::string> SubstituteFacts(std::string_view body, const IssueFacts& facts,
-                                           std::string& error) {
+                                           std::string& error, std::vector<std::string>& used) {
   std::string out;
   std::size_t pos = 0;
   while (pos < body.size()) {
@@ -103,9 +103,22 @@ std::optional<std::string> SubstituteFacts(std::string_view body, const IssueFac
       return std::nullopt;
     }
     out += fact->second;
+    used.emplace_back(name);
     pos = close + 1;
   }
   return out;
+}
+
+// Calls `take(line, line_number)` for every line that is neither blank nor a comment; the first
+// message `take` returns stops the reading, as "file:line: message".
+template <typename Take>
+std::optional<IssueTextError> ForEachContentLine(std::string_view text, std::string_view file, Take take) {
+  const auto lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (IsBlankLine(lines[i]) || IsCommentLine(lines[i])) continue;
+    if (auto message = take(lines[i], i + 1)) return IssueTextError{std::string(file), i + 1, std::move(*message)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -139,59 +152,97 @@ std::string IssueIdentifier(std::string_view name) {
 std::variant<IssueFacts, IssueTextError> ParseIssueFacts(std::string_view text,
                                                          std::string_view file) {
   IssueFacts facts;
-  const auto lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto line = lines[i];
-    const auto fail = [&](std::string message) {
-      return IssueTextError{std::string(file), i + 1, std::move(message)};
-    };
-    if (IsBlankLine(line) || IsCommentLine(line)) continue;
+  const auto error = ForEachContentLine(text, file, [&](std::string_view line, std::size_t) -> std::optional<std::string> {
     const auto equals = line.find('=');
-    if (equals == std::string_view::npos) return fail("expected \"name = value\"");
+    if (equals == std::string_view::npos) return "expected \"name = value\"";
     auto name = line.substr(0, equals);
     while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
     while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
     bool valid = !name.empty();
     for (const char c : name) valid = valid && IsNameChar(c);
-    if (!valid) {
-      return fail("fact name \"" + std::string(name) + "\" must be letters, digits and \"_\"");
-    }
+    if (!valid) return "fact name \"" + std::string(name) + "\" must be letters, digits and \"_\"";
     auto value = line.substr(equals + 1);
     while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
-    if (const auto bad = CheckGlyphs(value)) return fail("fact \"" + std::string(name) + "\": " + *bad);
+    if (const auto bad = CheckGlyphs(value)) return "fact \"" + std::string(name) + "\": " + *bad;
     if (!facts.emplace(std::string(name), std::string(value)).second) {
-      return fail("fact \"" + std::string(name) + "\" is defined twice");
+      return "fact \"" + std::string(name) + "\" is defined twice";
     }
-  }
+    return std::nullopt;
+  });
+  if (error) return *error;
   return facts;
 }
 
 std::variant<std::vector<std::string>, IssueTextError> ParseIssueText(std::string_view text,
                                                                       std::string_view file,
                                                                       const IssueFacts& facts) {
+  auto parsed = ParseIssueTextLines(text, file, facts);
+  if (auto* error = std::get_if<IssueTextError>(&parsed)) return std::move(*error);
   std::vector<std::string> shown;
-  const auto lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto line = lines[i];
-    const auto fail = [&](std::string message) {
-      return IssueTextError{std::string(file), i + 1, std::move(message)};
-    };
-    if (IsBlankLine(line) || IsCommentLine(line)) continue;
+  for (auto& line : std::get<std::vector<ShownLine>>(parsed)) shown.push_back(std::move(line.text));
+  return shown;
+}
+
+std::variant<std::vector<ShownLine>, IssueTextError> ParseIssueTextLines(std::string_view text,
+                                                                        std::string_view file,
+                                                                        const IssueFacts& facts) {
+  std::vector<ShownLine> shown;
+  const auto error = ForEachContentLine(text, file, [&](std::string_view line, std::size_t number) -> std::optional<std::string> {
     if (line.size() < 2 || line.front() != '|' || line.back() != '|') {
-      return fail("a text line is written between bars: |text|");
+      return "a text line is written between bars: |text|";
     }
     // Checked before substitution so that a reported position is the one in the file; the
     // facts were checked when they were read.
     const auto body = line.substr(1, line.size() - 2);
-    if (const auto bad = CheckGlyphs(body)) return fail(*bad);
-    std::string error;
-    const auto substituted = SubstituteFacts(body, facts, error);
-    if (!substituted) return fail(error);
+    if (const auto bad = CheckGlyphs(body)) return *bad;
+    std::string message;
+    std::vector<std::string> used;
+    const auto substituted = SubstituteFacts(body, facts, message, used);
+    if (!substituted) return message;
     auto converted = Utf8ToCp437(*substituted);
-    if (!converted) return fail("a fact used here has a character without a code page 437 glyph");
-    shown.push_back(std::move(*converted));
-  }
+    if (!converted) return "a fact used here has a character without a code page 437 glyph";
+    shown.push_back({std::move(*converted), number, std::move(used)});
+    return std::nullopt;
+  });
+  if (error) return *error;
   return shown;
+}
+
+std::variant<NumberGrid, IssueTextError> ParseNumberGrid(std::string_view text, std::string_view file) {
+  NumberGrid grid;
+  int row = 0;
+  const auto error = ForEachContentLine(text, file, [&](std::string_view line, std::size_t number) -> std::optional<std::string> {
+    if (row == kNumberGridSize) return "the grid has five rows; this is a sixth";
+    const std::string expected = "five digits 1 to 9 separated by blanks, a hidden one in brackets: 5 [2] 8 [9] 7";
+    int column = 0;
+    std::size_t pos = 0;
+    while (true) {
+      while (pos < line.size() && IsBlank(line[pos])) ++pos;
+      if (pos == line.size()) break;
+      auto end = pos;
+      while (end < line.size() && !IsBlank(line[end])) ++end;
+      const auto token = line.substr(pos, end - pos);
+      const bool hidden = token.size() == 3 && token.front() == '[' && token.back() == ']';
+      const auto digit = hidden ? token.substr(1, 1) : token;
+      if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') {
+        return "\"" + std::string(token) + "\" (character " + std::to_string(pos + 1) + ") is not a digit 1 to 9; " + expected;
+      }
+      if (column == kNumberGridSize) return "more than five digits; " + expected;
+      grid.digits[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = digit[0] - '0';
+      grid.hidden[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = hidden;
+      ++column;
+      pos = end;
+    }
+    if (column != kNumberGridSize) return std::to_string(column) + " digits; " + expected;
+    grid.file_lines[static_cast<std::size_t>(row)] = number;
+    ++row;
+    return std::nullopt;
+  });
+  if (error) return *error;
+  if (row != kNumberGridSize) {
+    return IssueTextError{std::string(file), 1, "the grid has " + std::to_string(row) + " rows; it has five"};
+  }
+  return grid;
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
-// Reading the issue's text files: the facts (issue/facts.txt) and the lines of one text role
-// (issue/text/<role>.txt). Used by the build step that packs the texts into the reader.
+// Reading the issue's text files: the facts (facts.txt) and the lines of one text role
+// (text/<role>.txt). Used by the build step that packs the texts into the reader.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -38,6 +39,30 @@ std::variant<IssueFacts, IssueTextError> ParseIssueFacts(std::string_view text,
 std::variant<std::vector<std::string>, IssueTextError> ParseIssueText(std::string_view text,
                                                                       std::string_view file,
                                                                       const IssueFacts& facts);
+
+// One shown line of a role with where it came from: its line in the file, and the facts it
+// inserts (so that a line made too long by a fact can name the fact).
+struct ShownLine {
+  std::string text;  // code page 437
+  std::size_t file_line = 0;
+  std::vector<std::string> facts;
+};
+
+// As ParseIssueText, with each line's origin.
+std::variant<std::vector<ShownLine>, IssueTextError> ParseIssueTextLines(std::string_view text,
+                                                                        std::string_view file,
+                                                                        const IssueFacts& facts);
+
+// The KalkoPUZZLE's solution, numbergrid.txt: five lines of five digits 1 to 9 separated by
+// blanks, a digit in square brackets hidden on the puzzle screen; "#" lines and blank lines are
+// skipped. Only the form is checked here; the issue check adds the puzzle's rules.
+inline constexpr int kNumberGridSize = 5;
+struct NumberGrid {
+  std::array<std::array<int, kNumberGridSize>, kNumberGridSize> digits{};  // [row][column]
+  std::array<std::array<bool, kNumberGridSize>, kNumberGridSize> hidden{};
+  std::array<std::size_t, kNumberGridSize> file_lines{};  // the file line of each grid row
+};
+std::variant<NumberGrid, IssueTextError> ParseNumberGrid(std::string_view text, std::string_view file);
 
 // A role's name is its file name without ".txt": lower-case letters, digits and "_".
 bool IsIssueRoleName(std::string_view name);

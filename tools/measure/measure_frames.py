@@ -99,7 +99,7 @@ def window_run(binary, probe, work):
         env = dict(os.environ, DISPLAY=display, LD_PRELOAD=str(probe), QV_PRESENT_LOG=str(log),
                    XDG_CONFIG_HOME=str(Path(work) / "config"))
         env.pop("WAYLAND_DISPLAY", None)
-        reader = subprocess.Popen([str(binary)], cwd=ROOT / "issue", env=env,
+        reader = subprocess.Popen([str(binary)], cwd=Path(binary).resolve().parents[2] / "issue", env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         title = wait_quiet(log, 1.0)
         xenv = dict(os.environ, DISPLAY=display)

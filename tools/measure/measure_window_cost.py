@@ -89,7 +89,7 @@ def reader_run(binary, probe, work, driver):
         env = dict(x.env, LD_PRELOAD=str(probe), QV_PRESENT_LOG=str(log), XDG_CONFIG_HOME=str(Path(work) / "config"))
         if driver:
             env["SDL_RENDER_DRIVER"] = driver
-        reader = subprocess.Popen([str(binary)], cwd=ROOT / "issue", env=env,
+        reader = subprocess.Popen([str(binary)], cwd=Path(binary).resolve().parents[2] / "issue", env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             title = wait_quiet(log, 1.0)

@@ -1,11 +1,16 @@
 #include "album_html.h"
 
+#include "platform/cp437.h"
 #include "platform/monitor_picture.h"
+#include "services/issue_text.h"
 
 namespace qv::album {
 namespace {
 
-constexpr std::string_view kIssue = "The Quorvane, January 9, 1995";
+// "The Quorvane, January 9, 1995": the issue's title and date, from its facts.
+std::string IssueName() {
+  return Cp437ToUtf8(IssueFact(Fact::kTitle)) + ", " + Cp437ToUtf8(IssueFact(Fact::kDate));
+}
 
 // Every page's look, inside the page itself. The pictures are already enlarged sharply; a
 // browser only ever shrinks them a little, which its own smoothing does best.
@@ -70,7 +75,7 @@ std::string EscapeHtml(std::string_view text) {
 
 std::string AlbumPageHtml(const AlbumPage& page, const std::vector<ShownScreen>& screens,
                           const AlbumPage* previous, const AlbumPage* next) {
-  std::string html = Head(page.title + " \xE2\x80\x94 " + std::string(kIssue));
+  std::string html = Head(page.title + " \xE2\x80\x94 " + IssueName());
   html += Links(previous, next);
   html += "<main>\n<h1>" + EscapeHtml(page.title) + "</h1>\n";
   html += "<p class=\"part\">" + EscapeHtml(page.part) + "</p>\n";
@@ -86,8 +91,8 @@ std::string AlbumPageHtml(const AlbumPage& page, const std::vector<ShownScreen>&
 }
 
 std::string ContentsHtml(const std::vector<AlbumPage>& plan) {
-  std::string html = Head(std::string(kIssue) + ": the issue as an album");
-  html += "<main>\n<h1>" + std::string(kIssue) + "</h1>\n";
+  std::string html = Head(IssueName() + ": the issue as an album");
+  html += "<main>\n<h1>" + EscapeHtml(IssueName()) + "</h1>\n";
   html += "<p>Every screen of this week's issue as the reader shows it, each with its text beneath. "
           "The pages follow each other as in the reader: title, help, index, the 19 pages in three "
           "sections, and the closing screen.</p>\n";

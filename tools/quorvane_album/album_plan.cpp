@@ -1,11 +1,13 @@
 #include "album_plan.h"
 
+#include "platform/cp437.h"
+#include "services/issue_files.h"
+#include "services/issue_text.h"
+
 namespace qv::album {
 namespace {
 
 constexpr int kPages = 19;
-constexpr int kFirstStoryPage = 8;
-constexpr int kStoryParts = 12;
 
 AlbumPage ReadingPage(int page, const std::string& part, const std::string& name, std::vector<AlbumScreen> screens) {
   const std::string number = (page < 10 ? "0" : "") + std::to_string(page);
@@ -63,15 +65,16 @@ std::vector<AlbumPage> AlbumPlan() {
                              {{"page-07", "xyC", Screen::kEga350, 7, "The offer",
                                "The page introduces the crossword and offers to play it."},
                               {"page-07-crossword", "xyCP", Screen::kEga350, 7, "The crossword",
-                               "The crossword: a board of 9 by 16 squares with numbered white squares and green "
+                               "The crossword: a board of 9 by 16 squares with numbered blue squares and green "
                                "blocks, ON SCREEN CROSSWORD down the left edge, the keys and the first clue on the "
                                "right above a shaded notice."}}));
 
-  const std::string three = "Section 3: More Than A Suntan, a short story";
-  for (int part = 1; part <= kStoryParts; ++part) {
+  const std::string story = Cp437ToUtf8(IssueFact(Fact::kStoryTitle));
+  const std::string three = "Section 3: " + story + ", a short story";
+  for (int part = 1; part <= kStoryPages; ++part) {
     const int page = kFirstStoryPage + part - 1;
     const std::string image = "page-" + std::string(page < 10 ? "0" : "") + std::to_string(page);
-    plan.push_back(ReadingPage(page, three, "More Than A Suntan, part " + std::to_string(part),
+    plan.push_back(ReadingPage(page, three, story + ", part " + std::to_string(part),
                                {{image, "xyD" + std::string(static_cast<std::size_t>(part - 1), '+'),
                                  Screen::kEga350, page, "",
                                  "Part " + std::to_string(part) + " of the short story on the left, beside a shaded "

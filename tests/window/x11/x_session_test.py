@@ -91,9 +91,17 @@ class Reader:
         self.errors = tempfile.TemporaryFile("w+")  # closed with the test's reader
         self.process = subprocess.Popen([str(PROGRAM), *args], cwd=ISSUE, env=environment, stdout=subprocess.DEVNULL,
                                         stderr=self.errors, text=True)
-        self.window = poll("the window", self._find_window)
+        try:
+            self.window = poll("the window", self._find_window)
+        except AssertionError as missing:
+            self.errors.seek(0)
+            raise AssertionError(f"{missing}; the program {self._state()}; it said: {self.errors.read()!r}") from None
         self.wait_for_title("title screen")
         session.run(["xdotool", "windowfocus", "--sync", self.window], check=False)
+
+    def _state(self):
+        code = self.process.poll()
+        return "still runs" if code is None else f"ended with {code}"
 
     def _find_window(self):
         found = self.session.run(["xdotool", "search", "--onlyvisible", "--class", "^quorvane$"], check=False)

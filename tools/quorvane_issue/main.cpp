@@ -1,0 +1,64 @@
+// quorvane-issue: the editor's tool for an issue's folder.
+//
+//   quorvane-issue check DIR     every problem of the issue at once, "file:line:column: what is
+//                                wrong — what fits"; exit 1 when there is one, else one summary line
+//   quorvane-issue new DIR       a new issue folder from the current one (--from FOLDER), dated
+//                                the next Monday, with the next issue number
+//   quorvane-issue prepare DIR OUT   the run-time files for the reader (run by the build)
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "check.h"
+#include "check_crossword.h"
+#include "new_issue.h"
+#include "prepare.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: quorvane-issue check DIR\n"
+               "       quorvane-issue new DIR [--from FOLDER]\n"
+               "       quorvane-issue prepare DIR OUT\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string_view command = argv[1];
+  if (command == "check" && argc == 3) {
+    const std::string folder = argv[2];
+    const auto report = qv::issue::CheckIssue(folder, qv::issue::kWordList);
+    for (const auto& problem : report.problems) std::cerr << problem.Describe(folder) << "\n";
+    if (report.HasErrors()) return 1;
+    std::cout << report.summary << "\n";
+    return 0;
+  }
+  if (command == "new" && (argc == 3 || (argc == 5 && std::string_view(argv[3]) == "--from"))) {
+    const std::filesystem::path to = argv[2];
+    const std::filesystem::path from = argc == 5 ? std::filesystem::path(argv[4]) : qv::issue::LatestIssueBeside(to);
+    if (from.empty()) {
+      std::cerr << "quorvane-issue new: no dated issue folder beside " << to.string()
+                << "; name the issue to start from with --from FOLDER\n";
+      return 1;
+    }
+    const std::string failure = qv::issue::MakeNewIssue(from, to);
+    if (!failure.empty()) {
+      std::cerr << failure << "\n";
+      return 1;
+    }
+    std::cout << to.string() << ": made from " << from.string()
+              << "; write its texts, then run: quorvane-issue check " << to.string() << "\n";
+    return 0;
+  }
+  if (command == "prepare" && argc == 4) {
+    const std::string failure = qv::issue::PrepareIssueFiles(argv[2], argv[3]);
+    if (failure.empty()) return 0;
+    std::cerr << failure << "\n";
+    return 1;
+  }
+  return Usage();
+}
