@@ -3,7 +3,7 @@
 #include "pages/notice_pages.h"
 #include "platform/colours.h"
 #include "platform/cp437.h"
-#include "services/key_prompt.h"
+#include "services/offer.h"
 #include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
@@ -21,15 +21,14 @@ void DoodleOfferPage() {
   SetPaletteEntry(kBlack, kEgaPureBlue);
   ClearViewport();
 
-  PrintAt(10, 20, "If You Want To Watch The Editor Doodle", LineEnd::kYes);
-  PrintAt(11, 35, "Press  D", LineEnd::kYes);
-  PrintAt(12, 24, "It Takes A Little Of Your Time", LineEnd::kYes);
-  PrintAt(14, 25, "To Skip, Press Any Other Key", LineEnd::kNo);
-
-  if (ToUpperKey(ReadKeyFor(KeyPrompt::kDoodleOffer)) == 'D') {
+  const OfferAnswer answer = MakeOffer({{{10, 20, "If You Want To Watch The Editor Doodle"},
+                                          {11, 35, "Press  D"},
+                                          {12, 24, "It Takes A Little Of Your Time"},
+                                          {14, 25, "To Skip, Press Any Other Key", LineEnd::kNo}},
+                                         std::nullopt, KeyPrompt::kDoodleOffer, 'D', OfferClear::kAlways});
+  if (answer == OfferAnswer::kTaken) {
     DrawDoodle();
   } else {
-    ClearViewport();
     PrintAt(10, 20, "See Ya L8R  --  » + «"_cp437, LineEnd::kYes);
   }
 }

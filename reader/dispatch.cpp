@@ -10,6 +10,8 @@ namespace qv {
 
 void DispatchPage() {
   PageState& state = ThePage();
+  // The one wrap-around of the pages: the reading loop steps one past either end and lets it
+  // come round here.
   if (state.currentPage < 1) state.currentPage = kPageCount;
   if (state.currentPage > kPageCount) state.currentPage = 1;
   switch (state.currentPage) {

@@ -19,13 +19,11 @@ void RunReadingLoop() {
         break;
       case '+':
         page.currentPage = static_cast<std::int16_t>(page.currentPage + 1);
-        if (page.currentPage > kPageCount) page.currentPage = 1;
-        DispatchPage();
+        DispatchPage();  // wraps 20 round to 1
         break;
       case '-':
         page.currentPage = static_cast<std::int16_t>(page.currentPage - 1);
-        if (page.currentPage < 1) page.currentPage = kPageCount;
-        DispatchPage();
+        DispatchPage();  // wraps 0 round to 19
         break;
       case kEscapeKey:
         state.quitRequested = 1;

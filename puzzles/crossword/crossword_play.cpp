@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "services/issue_text.h"
 #include "services/key_prompt.h"
+#include "services/offer.h"
 #include "services/print_at.h"
 #include "services/page_contract.h"
 #include "services/screen_services.h"
@@ -162,16 +163,16 @@ void PlayCrossword() {
 void CrosswordPage() {
   ClueTextsClearer clear_clue_texts;
   EnterPage(2, 7);
-  PrintAt(10, 10, "An ON SCREEN Crossword Puzzle is next....", LineEnd::kYes);
-  PrintAt(11, 10, "If You Want To Solve It, Press »P«"_cp437, LineEnd::kYes);
-  PrintAt(12, 10, "Any Other Key to Skip", LineEnd::kYes);
-  SetTextCursor(13, 10);
-  if (ToUpperKey(ReadKeyFor(KeyPrompt::kCrosswordOffer)) == 'P') {
-    ClearViewport();
+  const OfferAnswer answer = MakeOffer({{{10, 10, "An ON SCREEN Crossword Puzzle is next...."},
+                                          {11, 10, "If You Want To Solve It, Press »P«"_cp437},
+                                          {12, 10, "Any Other Key to Skip"}},
+                                         TextPosition{13, 10}, KeyPrompt::kCrosswordOffer, 'P',
+                                         OfferClear::kAlways});
+  if (answer == OfferAnswer::kTaken) {
     LoadClueTexts();
     PlayCrossword();
+    ClearViewport();
   }
-  ClearViewport();
   ShowCrosswordAdvertisement();
 }
 

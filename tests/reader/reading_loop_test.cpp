@@ -43,6 +43,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReaderLoopPages,
                                            LoopCase{"D++-", 9},
                                            LoopCase{"D+++", 11}));
 
+// The page routines take the page numbers one past either end round to the other end: the
+// reading loop relies on it for "+" on page 19 and "-" on page 1.
+struct WrapCase {
+  int page;
+  int shown;
+};
+
+class DispatchWraps : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(DispatchWraps, OnePastEitherEnd) {
+  Session session;
+  ThePage().currentPage = static_cast<std::int16_t>(GetParam().page);
+  EXPECT_EQ(session.Run(DispatchPage), RunEnd::kReturned);
+  EXPECT_EQ(ThePage().currentPage, GetParam().shown);
+  EXPECT_EQ(PrintedAt(23, 76, 2), GetParam().shown < 10 ? " " + std::to_string(GetParam().shown)
+                                                         : std::to_string(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DispatchWraps, ::testing::Values(WrapCase{0, 19}, WrapCase{20, 1}));
+
 TEST(ReaderLoop, OtherKeysChangeAndRedrawNothing) {
   Session before(std::string(kToIndex) + "D");
   ASSERT_EQ(before.RunWholeReader(), RunEnd::kScriptUsedUp);

@@ -2,8 +2,8 @@
 """Search fills for the issue's crossword grid and write the chosen fill's solution lines.
 
 The grid is 9 rows by 16 columns of text cells (text rows 5, 7, ..., 21; text columns 10,
-12, ..., 40). The word slots come from the two clue tables below; the cells no word covers
-are the blocked cells.
+12, ..., 40). The word slots are the board's own, read from puzzles/crossword/clue_tables.h; the
+cells no word covers are the blocked cells.
 
   crossword_fill.py search [--count N] [--seed S] [--words FILE] [--prefer FILE]
       Backtracking search (most constrained slot first, candidate words ordered by a
@@ -21,25 +21,30 @@ kept as found after reading every word; its solution picture was written with
 
 import argparse
 import random
+import re
 import sys
+from pathlib import Path
 
-# (number, text row, text column, length)
-ACROSS = [
-    (1, 5, 10, 3), (4, 5, 18, 4), (7, 5, 28, 3), (10, 5, 36, 3), (13, 7, 10, 3),
-    (14, 7, 18, 3), (15, 7, 26, 4), (16, 7, 36, 3), (17, 9, 10, 6), (19, 9, 28, 7),
-    (21, 11, 12, 3), (22, 11, 20, 6), (26, 11, 34, 3), (27, 13, 22, 4), (28, 15, 12, 3),
-    (30, 15, 20, 6), (32, 15, 34, 3), (34, 17, 10, 7), (36, 17, 30, 6), (39, 19, 10, 3),
-    (40, 19, 18, 4), (41, 19, 28, 3), (42, 19, 36, 3), (43, 21, 10, 3), (44, 21, 18, 3),
-    (45, 21, 26, 4), (46, 21, 36, 3),
-]
-DOWN = [
-    (1, 5, 10, 3), (2, 5, 12, 4), (3, 5, 14, 9), (4, 5, 18, 3), (5, 5, 20, 4),
-    (6, 5, 22, 2), (7, 5, 28, 6), (8, 5, 30, 4), (9, 5, 32, 3), (10, 5, 36, 9),
-    (11, 5, 38, 4), (12, 5, 40, 3), (18, 9, 16, 2), (20, 9, 34, 2), (23, 11, 22, 6),
-    (24, 11, 24, 3), (25, 11, 26, 3), (28, 15, 12, 4), (29, 15, 16, 2), (30, 15, 20, 4),
-    (31, 15, 30, 4), (32, 15, 34, 2), (33, 15, 38, 4), (34, 17, 10, 3), (35, 17, 18, 3),
-    (37, 17, 32, 3), (38, 17, 40, 3), (41, 19, 28, 2),
-]
+# The board's slot table, the one the reader draws and the issue check uses.
+CLUE_TABLES = Path(__file__).resolve().parent.parent.parent / "puzzles" / "crossword" / "clue_tables.h"
+
+
+def read_slots(path, name):
+    """The slots of table `name` in clue_tables.h: (number, text row, text column, length)."""
+    source = path.read_text(encoding="utf-8")
+    table = re.search(r"\b%s\s*=\s*\{\{(.*?)\}\};" % name, source, re.S)
+    count = re.search(r"\b%sCount\s*=\s*(\d+);" % name.replace("Clues", "Clue"), source)
+    if not table or not count:
+        sys.exit(f"{path}: no table {name}")
+    slots = [tuple(int(v) for v in m.groups()[:4])
+             for m in re.finditer(r"\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}", table.group(1))]
+    if len(slots) != int(count.group(1)):
+        sys.exit(f"{path}: {name} has {len(slots)} slots, not {count.group(1)}")
+    return slots
+
+
+ACROSS = read_slots(CLUE_TABLES, "kAcrossClues")
+DOWN = read_slots(CLUE_TABLES, "kDownClues")
 
 ROWS = range(5, 22, 2)
 COLUMNS = range(10, 41, 2)
