@@ -1,6 +1,5 @@
 #include "reader/current_screen.h"
 
-#include <cstdio>
 #include <string>
 
 #include "services/machine.h"
@@ -26,19 +25,16 @@ ScreenKind CurrentScreenKind() {
   return number >= '0' && number <= '9' ? ScreenKind::kIndex : ScreenKind::kHelp;
 }
 
+const ListedScreen* CurrentListedScreen() {
+  const ScreenKind kind = CurrentScreenKind();
+  if (kind == ScreenKind::kNone) return nullptr;
+  return FirstListedScreen(kind, kind == ScreenKind::kPage ? ThePage().currentPage : 0);
+}
+
 ScreenName CurrentScreenName() {
-  switch (CurrentScreenKind()) {
-    case ScreenKind::kTitle: return {"title screen", "title"};
-    case ScreenKind::kHelp: return {"help", "help"};
-    case ScreenKind::kIndex: return {"index", "index"};
-    case ScreenKind::kClosing: return {"closing screen", "closing"};
-    case ScreenKind::kNone: return {"", "screen"};
-    case ScreenKind::kPage: break;
-  }
-  const int page = ThePage().currentPage;
-  char file[16];
-  std::snprintf(file, sizeof file, "page-%02d", page);
-  return {"page " + std::to_string(page) + " of " + std::to_string(kPageCount), file};
+  const ListedScreen* screen = CurrentListedScreen();
+  if (screen == nullptr) return {"", "screen"};
+  return {std::string(screen->says), std::string(screen->name)};
 }
 
 }  // namespace qv

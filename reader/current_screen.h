@@ -2,13 +2,10 @@
 // words about the screen.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/screen_name.h"
+#include "reader/screen_list.h"
 
 namespace qv {
-
-enum class ScreenKind : std::uint8_t { kNone, kTitle, kHelp, kIndex, kPage, kClosing };
 
 // Read from the display and the reader's state: the title screen is the 640x480 one; the
 // closing screen is the text screen once the reader quits (before the title the text screen is
@@ -16,7 +13,11 @@ enum class ScreenKind : std::uint8_t { kNone, kTitle, kHelp, kIndex, kPage, kClo
 // (its status line shows numbers) or the help screen (it shows none).
 ScreenKind CurrentScreenKind();
 
-// The current screen named: "page 9 of 19" / "page-09", "index" / "index", ...
+// The current screen named as the list of screens names it: "page 9 of 19" / "page-09",
+// "index" / "index", ...
 ScreenName CurrentScreenName();
+
+// The listed screen the reader is showing (a page's first), or nullptr for none.
+const ListedScreen* CurrentListedScreen();
 
 }  // namespace qv

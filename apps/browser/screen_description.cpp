@@ -22,18 +22,6 @@ std::string_view ScreenKindName() {
   return "";
 }
 
-std::string Heading(std::string_view screen) {
-  if (screen == "page") {
-    return "Page " + std::to_string(ThePage().currentPage) + " of " + std::to_string(kPageCount) +
-           ", section " + std::to_string(ThePage().currentSection);
-  }
-  if (screen == "title") return "Title screen";
-  if (screen == "help") return "How to read";
-  if (screen == "index") return "Index";
-  if (screen == "closing") return "Closing screen";
-  return "";
-}
-
 std::string_view KeysName(KeyPrompt prompt) {
   switch (prompt) {
     case KeyPrompt::kDoodleOffer: return "doodle-offer";
@@ -76,7 +64,8 @@ std::string ScreenDescriptionJson(const Display& display) {
   json += ",\"section\":" + std::to_string(ThePage().currentSection);
   json += ",\"pages\":" + std::to_string(kPageCount);
   json += ",\"heading\":";
-  AppendJsonString(json, Heading(screen));
+  const ListedScreen* listed = CurrentListedScreen();
+  AppendJsonString(json, listed != nullptr ? listed->heading : std::string_view());
   json += ",\"keys\":";
   AppendJsonString(json, KeysName(CurrentKeyPrompt()));
   json += ",\"regions\":[";

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/image_io.h"
@@ -69,7 +70,8 @@ TEST_F(Album, HoldsAPageForEveryScreenAndEveryPictureAt4To3) {
                            "page-09.html", "page-19.html", "closing.html"}) {
     EXPECT_TRUE(pages.count(page)) << page;
   }
-  EXPECT_EQ(pictures.size(), 3u + 19u + 3u + 1u);  // with the doodle, the puzzle and the crossword
+  // With the doodle drawn and skipped, and each puzzle played, solved and left.
+  EXPECT_EQ(pictures.size(), 3u + 19u + 8u + 1u);
   for (const std::string& picture : pictures) {
     const auto png = ReadPng((out_ / "images" / picture).string());
     ASSERT_TRUE(png.has_value()) << picture;
@@ -87,7 +89,12 @@ TEST_F(Album, EveryLinkAndPictureIsThereAndEveryPictureHasAnAltText) {
     for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
       const std::string target = (*it)[2];
       EXPECT_EQ(target.find(':'), std::string::npos) << target << ": nothing from outside";
-      EXPECT_TRUE(fs::exists(out_ / target)) << target << " in " << entry.path().filename();
+      const std::size_t hash = target.find('#');
+      const fs::path file = out_ / target.substr(0, hash);
+      EXPECT_TRUE(fs::exists(file)) << target << " in " << entry.path().filename();
+      if (hash != std::string::npos) {
+        EXPECT_NE(Read(file).find("id=\"" + target.substr(hash + 1) + "\""), std::string::npos) << target;
+      }
     }
     for (std::sregex_iterator it(html.begin(), html.end(), picture), end; it != end; ++it) {
       EXPECT_TRUE(std::regex_search(it->str(), std::regex(R"(alt="[^"]{20,}")"))) << it->str();
@@ -96,6 +103,21 @@ TEST_F(Album, EveryLinkAndPictureIsThereAndEveryPictureHasAnAltText) {
   const std::string contents = Read(out_ / "index.html");
   for (const char* part : {"Opening", "Section 1", "Section 2", "Section 3", "Closing"}) {
     EXPECT_NE(contents.find(part), std::string::npos) << part;
+  }
+}
+
+// The screens a page shows after its first, each on its page and in the contents.
+TEST_F(Album, EveryLaterScreenOfAPageHasItsPlaceInTheContents) {
+  const std::string contents = Read(out_ / "index.html");
+  const std::pair<const char*, const char*> screens[] = {
+      {"page-04.html", "page-04-doodle"},   {"page-04.html", "page-04-skipped"}, {"page-06.html", "page-06-puzzle"},
+      {"page-06.html", "page-06-solution"}, {"page-06.html", "page-06-advert"},  {"page-07.html", "page-07-crossword"},
+      {"page-07.html", "page-07-solution"}, {"page-07.html", "page-07-advert"}};
+  for (const auto& [page, image] : screens) {
+    const std::string html = Read(out_ / page);
+    EXPECT_NE(html.find(std::string("<section id=\"") + image + "\">"), std::string::npos) << image;
+    EXPECT_NE(html.find(std::string("<img src=\"images/") + image + ".png\""), std::string::npos) << image;
+    EXPECT_NE(contents.find(std::string("href=\"") + page + "#" + image + "\""), std::string::npos) << image;
   }
 }
 

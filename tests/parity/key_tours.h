@@ -1,7 +1,9 @@
-// The key tours of key_tours.txt: the one table of key scripts that every front end runs, and
-// after each step of which their screens must agree.
+// The key tours of key_tours.txt, and a one-step tour for each screen of the list of screens
+// (reader/screens.json) that no step of theirs shows: the key scripts that every front end runs,
+// and after each step of which their screens must agree.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/image_io.h"
+#include "reader/screen_list.h"
 
 namespace qv::parity {
 
@@ -33,6 +36,33 @@ struct Tour {
   std::vector<TourStep> steps;
   std::vector<ScriptedStroke> strokes;  // every key of the tour, in order
 };
+
+// Every listed screen that no tour's step shows with the same keys from the start becomes a tour
+// of its own, so that a screen added to the list is toured without a word here.
+inline void AddListedScreens(std::vector<Tour>& tours, const std::vector<Region>& regions) {
+  std::vector<std::string> shown;
+  for (const Tour& tour : tours) {
+    std::string script;
+    for (const TourStep& step : tour.steps) shown.push_back(script += step.keys);
+  }
+  for (const ListedScreen& screen : ScreenList()) {
+    if (screen.keys.empty() || std::find(shown.begin(), shown.end(), screen.keys) != shown.end()) continue;
+    TourStep step;
+    step.keys = screen.keys;
+    step.screen = std::string(screen.name);
+    for (const Region& region : regions) {
+      if (region.name == screen.random) step.random = region;
+    }
+    if (!screen.random.empty() && !step.random) throw std::runtime_error("no region " + std::string(screen.random));
+    std::string error;
+    const auto strokes = ParseKeyStrokes(step.keys, error);
+    if (!strokes) throw std::runtime_error(std::string(screen.name) + ": keys \"" + step.keys + "\": " + error);
+    Tour tour{"screen " + std::string(screen.name), {}, *strokes};
+    step.strokes_after = tour.strokes.size();
+    tour.steps.push_back(step);
+    tours.push_back(std::move(tour));
+  }
+}
 
 inline std::vector<Tour> ReadKeyTours(const std::string& path) {
   std::ifstream file(path);
@@ -79,6 +109,7 @@ inline std::vector<Tour> ReadKeyTours(const std::string& path) {
       tour.steps.push_back(step);
     }
   }
+  AddListedScreens(tours, regions);
   return tours;
 }
 

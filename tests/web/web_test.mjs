@@ -64,6 +64,18 @@ function readTours(file) {
       tours[tours.length - 1].steps.push({ keys: first, screen, random: random ? regions[random[1]] : null });
     }
   }
+  // Each listed screen no step shows with the same keys from the start: a tour of its own (as the
+  // window's tests add it, tests/parity/key_tours.h).
+  const shown = new Set(tours.flatMap((tour) => {
+    let script = '';
+    return tour.steps.map((step) => (script += step.keys));
+  }));
+  const list = JSON.parse(fs.readFileSync(new URL('../../reader/screens.json', import.meta.url), 'utf8'));
+  for (const screen of list.screens) {
+    if (screen.keys === '' || shown.has(screen.keys)) continue;
+    tours.push({ name: `screen ${screen.name}`,
+                 steps: [{ keys: screen.keys, screen: screen.name, random: screen.random ? regions[screen.random] : null }] });
+  }
   return tours;
 }
 

@@ -80,7 +80,8 @@ std::string AlbumPageHtml(const AlbumPage& page, const std::vector<ShownScreen>&
   html += "<main>\n<h1>" + EscapeHtml(page.title) + "</h1>\n";
   html += "<p class=\"part\">" + EscapeHtml(page.part) + "</p>\n";
   for (const ShownScreen& shown : screens) {
-    html += "<section>\n";
+    // A page of several screens names each, for the contents to link to.
+    html += screens.size() > 1 ? "<section id=\"" + EscapeHtml(shown.screen->image) + "\">\n" : "<section>\n";
     html += shown.screen->caption.empty() ? "<h2>The screen</h2>\n" : "<h2>" + EscapeHtml(shown.screen->caption) + "</h2>\n";
     html += Picture(shown.screen->image, shown.screen->alt);
     html += "<h3>Its text</h3>\n" + ScreenTextHtml(shown.text);
@@ -108,7 +109,16 @@ std::string ContentsHtml(const std::vector<AlbumPage>& plan) {
       part = page.part;
       html += "<h3>" + EscapeHtml(part) + "</h3>\n<ul>\n";
     }
-    html += "<li><a href=\"" + page.file + "\">" + EscapeHtml(page.title) + "</a></li>\n";
+    html += "<li><a href=\"" + page.file + "\">" + EscapeHtml(page.title) + "</a>";
+    if (page.screens.size() > 1) {
+      html += "\n<ul>\n";
+      for (const AlbumScreen& screen : page.screens) {
+        html += "<li><a href=\"" + page.file + "#" + EscapeHtml(screen.image) + "\">" + EscapeHtml(screen.caption) +
+                "</a></li>\n";
+      }
+      html += "</ul>\n";
+    }
+    html += "</li>\n";
   }
   if (!part.empty()) html += "</ul>\n";
   html += "</div>\n</nav>\n</main>\n";

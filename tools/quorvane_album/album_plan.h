@@ -26,7 +26,7 @@ struct AlbumPage {
   std::vector<AlbumScreen> screens;
 };
 
-// The screens from the title to the closing screen.
+// The screens from the title to the closing screen, as the list of screens holds them.
 std::vector<AlbumPage> AlbumPlan();
 
 }  // namespace qv::album

@@ -1,0 +1,57 @@
+// The list of screens against the reader itself: each listed screen's keys lead to the screen,
+// page and name the list gives it.
+#include "reader/screen_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "reader/current_screen.h"
+#include "tests/support/session.h"
+
+namespace qv {
+namespace {
+
+class ListedScreenShown : public testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(QV_ISSUE_FILES_DIR);
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+  std::filesystem::path previous_;
+};
+
+TEST_P(ListedScreenShown, AfterItsKeys) {
+  const ListedScreen& listed = ScreenList()[GetParam()];
+  test::Session session(listed.keys);
+  session.RunWholeReader();
+  EXPECT_EQ(TheDisplay().screen, listed.screen);
+  EXPECT_EQ(ThePage().currentPage, listed.page);
+  EXPECT_EQ(CurrentScreenKind(), listed.kind);
+  // A page's later screens go by the name of its first.
+  const ListedScreen* named = CurrentListedScreen();
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->page, listed.page);
+  EXPECT_FALSE(named->says.empty());
+  EXPECT_FALSE(named->heading.empty());
+  if (!listed.says.empty()) EXPECT_EQ(named, &listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, ListedScreenShown, testing::Range<std::size_t>(0, ScreenList().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           std::string name;
+                           for (const char c : ScreenList()[info.param].name) name += c == '-' ? '_' : c;
+                           return name;
+                         });
+
+TEST(ScreenList, NamesEveryPageAndEachScreenOnce) {
+  std::set<std::string_view> names;
+  for (const ListedScreen& screen : ScreenList()) EXPECT_TRUE(names.insert(screen.name).second) << screen.name;
+  for (int page = 1; page <= kPageCount; ++page) EXPECT_NE(FirstListedScreen(ScreenKind::kPage, page), nullptr) << page;
+}
+
+}  // namespace
+}  // namespace qv
