@@ -1,5 +1,5 @@
 // The key tours of key_tours.txt, and a one-step tour for each screen of the list of screens
-// (reader/screens.json) that no step of theirs shows: the key scripts that every front end runs,
+// (reader/screens.json) that no step of theirs names: the key scripts that every front end runs,
 // and after each step of which their screens must agree.
 #pragma once
 
@@ -28,6 +28,7 @@ struct TourStep {
   std::string keys;    // key script
   std::string screen;  // what the screen shows after the step
   std::optional<Region> random;
+  std::string listed;  // the listed screen it shows ("=page-05" in the file), or ""
   std::size_t strokes_after = 0;  // keys of the tour typed once the step is done
 };
 
@@ -37,19 +38,24 @@ struct Tour {
   std::vector<ScriptedStroke> strokes;  // every key of the tour, in order
 };
 
-// Every listed screen that no tour's step shows with the same keys from the start becomes a tour
-// of its own, so that a screen added to the list is toured without a word here.
+inline bool IsListed(std::string_view name) {
+  const auto list = ScreenList();
+  return std::any_of(list.begin(), list.end(), [&](const ListedScreen& screen) { return screen.name == name; });
+}
+
+// Every listed screen that no tour's step names becomes a tour of its own, so that a screen added
+// to the list is toured without a word here.
 inline void AddListedScreens(std::vector<Tour>& tours, const std::vector<Region>& regions) {
-  std::vector<std::string> shown;
+  std::vector<std::string> named;
   for (const Tour& tour : tours) {
-    std::string script;
-    for (const TourStep& step : tour.steps) shown.push_back(script += step.keys);
+    for (const TourStep& step : tour.steps) named.push_back(step.listed);
   }
   for (const ListedScreen& screen : ScreenList()) {
-    if (screen.keys.empty() || std::find(shown.begin(), shown.end(), screen.keys) != shown.end()) continue;
+    if (screen.keys.empty() || std::find(named.begin(), named.end(), screen.name) != named.end()) continue;
     TourStep step;
     step.keys = screen.keys;
     step.screen = std::string(screen.name);
+    step.listed = step.screen;
     for (const Region& region : regions) {
       if (region.name == screen.random) step.random = region;
     }
@@ -100,6 +106,11 @@ inline std::vector<Tour> ReadKeyTours(const std::string& path) {
         }
         if (!step.random) fail("no region " + name);
       }
+      std::istringstream described(step.screen);
+      for (std::string word; described >> word;) {
+        if (word.size() > 1 && word[0] == '=') step.listed = word.substr(1);
+      }
+      if (!step.listed.empty() && !IsListed(step.listed)) fail("no listed screen " + step.listed);
       std::string error;
       const auto strokes = ParseKeyStrokes(step.keys, error);
       if (!strokes || strokes->empty()) fail("keys \"" + step.keys + "\": " + (strokes ? "none" : error));

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "reader/current_screen.h"
+#include "tests/parity/key_tours.h"
 #include "tests/support/session.h"
 
 namespace qv {
@@ -37,7 +39,9 @@ TEST_P(ListedScreenShown, AfterItsKeys) {
   EXPECT_EQ(named->page, listed.page);
   EXPECT_FALSE(named->says.empty());
   EXPECT_FALSE(named->heading.empty());
-  if (!listed.says.empty()) EXPECT_EQ(named, &listed);
+  if (!listed.says.empty()) {
+    EXPECT_EQ(named, &listed);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, ListedScreenShown, testing::Range<std::size_t>(0, ScreenList().size()),
@@ -51,6 +55,37 @@ TEST(ScreenList, NamesEveryPageAndEachScreenOnce) {
   std::set<std::string_view> names;
   for (const ListedScreen& screen : ScreenList()) EXPECT_TRUE(names.insert(screen.name).second) << screen.name;
   for (int page = 1; page <= kPageCount; ++page) EXPECT_NE(FirstListedScreen(ScreenKind::kPage, page), nullptr) << page;
+}
+
+RgbImage ScreenAfter(std::string_view keys) {
+  test::Session session(keys);
+  session.RunWholeReader();
+  return RenderShown(TheDisplay());
+}
+
+// A tour's step that names a listed screen shows what that screen's own keys show.
+TEST(ScreenList, EveryTourStepNamingAScreenShowsIt) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(QV_ISSUE_FILES_DIR);
+  std::set<std::string> named;
+  for (const parity::Tour& tour : parity::ReadKeyTours(QV_SOURCE_DIR "/tests/parity/key_tours.txt")) {
+    std::string script;
+    for (const parity::TourStep& step : tour.steps) {
+      script += step.keys;
+      if (step.listed.empty()) continue;
+      named.insert(step.listed);
+      const auto listed = std::find_if(ScreenList().begin(), ScreenList().end(),
+                                       [&](const ListedScreen& screen) { return screen.name == step.listed; });
+      ASSERT_NE(listed, ScreenList().end()) << step.listed;
+      EXPECT_EQ(parity::Difference(ScreenAfter(listed->keys), ScreenAfter(script), step.random), "")
+          << tour.name << ", \"" << step.keys << "\": " << step.listed;
+    }
+  }
+  // Every screen is toured, the title (no keys) excepted: the tours add what no step names.
+  for (const ListedScreen& screen : ScreenList()) {
+    EXPECT_EQ(named.count(std::string(screen.name)), screen.keys.empty() ? 0u : 1u) << screen.name;
+  }
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace

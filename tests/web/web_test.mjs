@@ -61,18 +61,17 @@ function readTours(file) {
     } else {
       const screen = rest.join(' ');
       const random = /\[(\w+)\]$/.exec(screen);
-      tours[tours.length - 1].steps.push({ keys: first, screen, random: random ? regions[random[1]] : null });
+      const listed = /(?:^|\s)=([\w-]+)/.exec(screen);
+      tours[tours.length - 1].steps.push({ keys: first, screen, random: random ? regions[random[1]] : null,
+                                           listed: listed ? listed[1] : null });
     }
   }
-  // Each listed screen no step shows with the same keys from the start: a tour of its own (as the
-  // window's tests add it, tests/parity/key_tours.h).
-  const shown = new Set(tours.flatMap((tour) => {
-    let script = '';
-    return tour.steps.map((step) => (script += step.keys));
-  }));
+  // Each listed screen no step names: a tour of its own (as the window's tests add it,
+  // tests/parity/key_tours.h).
+  const named = new Set(tours.flatMap((tour) => tour.steps.map((step) => step.listed)));
   const list = JSON.parse(fs.readFileSync(new URL('../../reader/screens.json', import.meta.url), 'utf8'));
   for (const screen of list.screens) {
-    if (screen.keys === '' || shown.has(screen.keys)) continue;
+    if (screen.keys === '' || named.has(screen.name)) continue;
     tours.push({ name: `screen ${screen.name}`,
                  steps: [{ keys: screen.keys, screen: screen.name, random: screen.random ? regions[screen.random] : null }] });
   }
