@@ -5,28 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "reader/current_screen.h"
 #include "tests/parity/key_tours.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/session.h"
 
 namespace qv {
 namespace {
 
-class ListedScreenShown : public testing::TestWithParam<std::size_t> {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(QV_ISSUE_FILES_DIR);
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-  std::filesystem::path previous_;
-};
+class ListedScreenShown : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(ListedScreenShown, AfterItsKeys) {
+  const test::CurrentDirectory issue(QV_ISSUE_FILES_DIR);
   const ListedScreen& listed = ScreenList()[GetParam()];
   test::Session session(listed.keys);
   session.RunWholeReader();
@@ -65,8 +58,7 @@ RgbImage ScreenAfter(std::string_view keys) {
 
 // A tour's step that names a listed screen shows what that screen's own keys show.
 TEST(ScreenList, EveryTourStepNamingAScreenShowsIt) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(QV_ISSUE_FILES_DIR);
+  const test::CurrentDirectory issue(QV_ISSUE_FILES_DIR);
   std::set<std::string> named;
   for (const parity::Tour& tour : parity::ReadKeyTours(QV_SOURCE_DIR "/tests/parity/key_tours.txt")) {
     std::string script;
@@ -85,7 +77,6 @@ TEST(ScreenList, EveryTourStepNamingAScreenShowsIt) {
   for (const ListedScreen& screen : ScreenList()) {
     EXPECT_EQ(named.count(std::string(screen.name)), screen.keys.empty() ? 0u : 1u) << screen.name;
   }
-  std::filesystem::current_path(previous);
 }
 
 }  // namespace
