@@ -4,6 +4,7 @@
 //                                wrong — what fits"; exit 1 when there is one, else one summary line
 //   quorvane-issue new DIR       a new issue folder from the current one (--from FOLDER), dated
 //                                the next Monday, with the next issue number
+//   quorvane-issue pack DIR OUT.qvz  the issue as one issue file, after the check passes
 //   quorvane-issue prepare DIR OUT   the run-time files for the reader (run by the build)
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "check.h"
 #include "check_crossword.h"
 #include "new_issue.h"
+#include "pack.h"
 #include "prepare.h"
 
 namespace {
@@ -20,8 +22,18 @@ namespace {
 int Usage() {
   std::cerr << "usage: quorvane-issue check DIR\n"
                "       quorvane-issue new DIR [--from FOLDER]\n"
+               "       quorvane-issue pack DIR OUT.qvz\n"
                "       quorvane-issue prepare DIR OUT\n";
   return 2;
+}
+
+// Every problem on standard error; the summary on standard output when there is no error.
+bool Check(const std::string& folder) {
+  const auto report = qv::issue::CheckIssue(folder, qv::issue::kWordList);
+  for (const auto& problem : report.problems) std::cerr << problem.Describe(folder) << "\n";
+  if (report.HasErrors()) return false;
+  std::cout << report.summary << "\n";
+  return true;
 }
 
 }  // namespace
@@ -29,13 +41,16 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
-  if (command == "check" && argc == 3) {
-    const std::string folder = argv[2];
-    const auto report = qv::issue::CheckIssue(folder, qv::issue::kWordList);
-    for (const auto& problem : report.problems) std::cerr << problem.Describe(folder) << "\n";
-    if (report.HasErrors()) return 1;
-    std::cout << report.summary << "\n";
-    return 0;
+  if (command == "check" && argc == 3) return Check(argv[2]) ? 0 : 1;
+  if (command == "pack" && argc == 4) {
+    if (!Check(argv[2])) return 1;
+    const std::string failure = qv::issue::PackIssue(argv[2], argv[3]);
+    if (failure.empty()) {
+      std::cout << argv[3] << ": the issue file of " << argv[2] << "\n";
+      return 0;
+    }
+    std::cerr << failure << "\n";
+    return 1;
   }
   if (command == "new" && (argc == 3 || (argc == 5 && std::string_view(argv[3]) == "--from"))) {
     const std::filesystem::path to = argv[2];
