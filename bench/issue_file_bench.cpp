@@ -17,23 +17,16 @@ void ExpectOpened(const std::variant<qv::issue::LoadedIssue, std::string>& loade
   if (const auto* problem = std::get_if<std::string>(&loaded)) state.SkipWithError(problem->c_str());
 }
 
-void BM_OpenIssueFile(benchmark::State& state) {
+// `issue`: the built-in issue's file, or its folder.
+void BM_OpenIssue(benchmark::State& state, const char* issue) {
   for (auto _ : state) {
-    auto loaded = qv::issue::LoadIssue(QV_BUILT_IN_ISSUE_FILE);
+    auto loaded = qv::issue::LoadIssue(issue);
     ExpectOpened(loaded, state);
     benchmark::DoNotOptimize(loaded);
   }
 }
-BENCHMARK(BM_OpenIssueFile)->Unit(benchmark::kMillisecond);
-
-void BM_OpenIssueFolder(benchmark::State& state) {
-  for (auto _ : state) {
-    auto loaded = qv::issue::LoadIssue(QV_ISSUE_SOURCE_DIR);
-    ExpectOpened(loaded, state);
-    benchmark::DoNotOptimize(loaded);
-  }
-}
-BENCHMARK(BM_OpenIssueFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenIssue, File, QV_BUILT_IN_ISSUE_FILE)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenIssue, Folder, QV_ISSUE_SOURCE_DIR)->Unit(benchmark::kMillisecond);
 
 // The zip alone: the file's bytes already in memory, unpacked into members.
 void BM_UnpackIssueFile(benchmark::State& state) {
