@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const qv::test::ScratchDirectory folder("qv-fuzz-fill");
   folder.Write("crossword_fill.txt", bytes);
   qv::issue::Problems problems;
-  const auto fill = qv::issue::ReadCrosswordFill(folder.path(), problems);
+  const auto fill = qv::issue::ReadCrosswordFill(qv::issue::FolderSource(folder.path()), problems);
   if (fill.has_value() != problems.empty()) __builtin_trap();
   return 0;
 }

@@ -1,6 +1,7 @@
-// File number 1: a text file of the current directory read line by line, streamed through a
-// small buffer. Only regular files open, so a directory, device or pipe of the same name counts
-// as missing and nothing can block the reader. A read error is not taken for the file's end: the
+// File number 1: a text file of the issue read line by line, streamed through a small buffer:
+// from the current directory or the issue's folder, or from the issue file's members in memory.
+// Only regular files open, so a directory, device or pipe of the same name counts as missing and
+// nothing can block the reader. A read error is not taken for the file's end: the
 // next ReadTextLine fails, so that the page can say the file could not be read.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include "services/issue_file_place.h"
 #include "services/screen_services.h"
 #include "services/services_state.h"
 
@@ -32,7 +35,13 @@ class TextFile {
 
   bool Open(std::string_view name) {
     Close();
-    const std::string path(name);
+    const IssueFilePlace& place = CurrentIssueFilePlace();
+    if (const auto held = place.held.find(name); held != place.held.end()) {
+      held_ = held->second;
+      in_memory_ = true;
+      return true;
+    }
+    const std::string path = place.folder.empty() ? std::string(name) : (place.folder / name).string();
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     // Non-blocking, and checked again once open, in case the name changed hands meanwhile.
@@ -49,11 +58,13 @@ class TextFile {
   void Close() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    in_memory_ = false;
+    held_ = {};
     begin_ = end_ = 0;
     state_ = State::kReading;
   }
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0 || in_memory_; }
 
   // The next byte without taking it; nothing at the end of the file, at a Ctrl-Z, or once a
   // read has failed.
@@ -92,6 +103,18 @@ class TextFile {
     // Every buffer is a step of its own: a break, Pause and the window's events act inside a
     // long read too.
     CheckBetweenSteps();
+    if (in_memory_) {
+      const std::size_t count = std::min(held_.size(), buffer_.size());
+      if (count == 0) {
+        state_ = State::kEnded;
+        return false;
+      }
+      std::memcpy(buffer_.data(), held_.data(), count);
+      held_.remove_prefix(count);
+      begin_ = 0;
+      end_ = count;
+      return true;
+    }
     for (;;) {
       const ssize_t count = TextFileReadCall()(fd_, buffer_.data(), buffer_.size());
       if (count < 0 && errno == EINTR) continue;
@@ -110,6 +133,8 @@ class TextFile {
   }
 
   int fd_ = -1;
+  bool in_memory_ = false;
+  std::string_view held_;  // what is left of a file held in memory
   std::array<std::uint8_t, kTextFileBufferSize> buffer_{};
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
@@ -121,7 +146,7 @@ TextFile& FileNumberOne() {
   return file;
 }
 
-// Names are the program's own, taken from the current directory only.
+// Names are the program's own, taken from the issue's place only.
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }

@@ -28,9 +28,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (line.data_folder) problem = "--data given twice";
       }
       line.data_folder = folder;
-    } else if (!problem) {
-      problem = arg.rfind('-', 0) == 0 ? "unknown option '" + arg + "'" : "unexpected argument '" + arg + "'";
+    } else if (arg.rfind('-', 0) == 0) {
+      if (!problem) problem = "unknown option '" + arg + "'";
+    } else if (line.issue) {
+      if (!problem) problem = "unexpected argument '" + arg + "': one issue at a time";
+    } else {
+      line.issue = arg;
     }
+  }
+  if (line.issue && line.data_folder && !problem) {
+    problem = "an issue and --data together: the issue holds its own files";
   }
   if (help) line.action = CommandLine::Action::kShowHelp;
   else if (version) line.action = CommandLine::Action::kShowVersion;
@@ -42,11 +49,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 }
 
 std::string UsageText() {
-  return "Usage: quorvane [--fullscreen] [--data DIR]\n"
+  return "Usage: quorvane [--fullscreen] [ISSUE]\n"
+         "       quorvane [--fullscreen] [--data DIR]\n"
          "       quorvane --help | --version\n"
-         "Reads " + Cp437ToUtf8(IssueFact(Fact::kTitle)) + ", the weekly e-magazine of " +
-         Cp437ToUtf8(IssueFact(Fact::kDate)) + ", in a window.\n"
+         "Reads " + Cp437ToUtf8(IssueFact(Fact::kTitle)) + ", the weekly e-magazine, in a window: the issue\n"
+         "of " + Cp437ToUtf8(IssueFact(Fact::kDate)) + " built in, or ISSUE.\n"
          "\n"
+         "  ISSUE         an issue file (.qvz) or an issue's folder to read instead\n"
          "  --fullscreen  start full screen (Alt+Enter or F11 switches back and forth)\n"
          "  --data DIR    read the issue's files (S1 .. S12, PORTRAIT.QVP) from DIR;\n"
          "                without it, from the current folder when they are there,\n"
@@ -59,8 +68,9 @@ std::string UsageText() {
          "The window's size, place and full screen are kept in\n"
          "~/.config/quorvane/window.conf.\n"
          "\n"
-         "Exit status: 0 read and left, or the window closed; 1 no window could be\n"
-         "opened; 2 a wrong command line; 130 stopped with Ctrl+Break.\n";
+         "Exit status: 0 read and left, or the window closed; 1 the issue could not be\n"
+         "opened, or no window could be; 2 a wrong command line; 130 stopped with\n"
+         "Ctrl+Break.\n";
 }
 
 std::string VersionLine() { return std::string("quorvane ") + QV_VERSION; }

@@ -1,7 +1,8 @@
 // The command line of the desktop program:
-//   quorvane [--fullscreen] [--data DIR] [--help] [--version]
-// None of it changes how the issue behaves: where its files are read from, and how the window
-// starts.
+//   quorvane [--fullscreen] [--data DIR] [--help] [--version] [ISSUE]
+// ISSUE (an issue file or an issue's folder) names the issue to read instead of the built-in
+// one; the rest does not change how the issue behaves: where its files are read from, and how
+// the window starts.
 #pragma once
 
 #include <optional>
@@ -17,10 +18,11 @@ struct CommandLine {
   Action action = Action::kRead;
   bool fullscreen = false;
   std::optional<std::string> data_folder;  // --data: the folder with S1..S12 and PORTRAIT.QVP
+  std::optional<std::string> issue;        // ISSUE: an issue file or folder to read
 };
 
 // nullopt with `error` set (one line, without the program's name) for an unknown option, an
-// option without its value, an option given twice, or an argument that is not an option.
+// option without its value, an option given twice, a second issue, or an issue with --data.
 // --help or --version anywhere wins over the rest, as people expect.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 

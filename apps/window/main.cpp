@@ -1,5 +1,5 @@
-// The reader in a window: reads the command line, finds the issue's folder, opens the window as
-// it was left, runs the issue and ends with its exit code. The reader itself shows its last
+// The reader in a window: reads the command line, opens the issue named on it (or finds the
+// built-in issue's folder), opens the window as it was left, runs the issue and ends with its exit code. The reader itself shows its last
 // screen (the closing screen, or "*Break*") through the backend.
 #include <unistd.h>
 
@@ -15,10 +15,13 @@
 #include "apps/desktop/command_line.h"
 #include "apps/desktop/emblem_icon.h"
 #include "apps/desktop/issue_folder.h"
+#include "issue_loading.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_settings.h"
 #include "reader/current_screen.h"
 #include "reader/reader.h"
+#include "services/issue_text.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -50,6 +53,20 @@ bool EnterIssueFolder(const qv::CommandLine& line) {
                  folder.c_str());
   }
   return true;
+}
+
+// Opens the issue named on the command line, whole, before any window: a broken issue is one
+// line on standard error and exit status 1.
+bool OpenNamedIssue(const std::string& path) {
+  const std::string problem = qv::issue::OpenIssue(path);
+  if (problem.empty()) return true;
+  std::fprintf(stderr, "quorvane: %s\n", problem.c_str());
+  return false;
+}
+
+// "The Quorvane, January 9, 1995": the issue shown, for the title bar.
+std::string IssueName() {
+  return qv::Cp437ToUtf8(qv::IssueFact(qv::Fact::kTitle)) + ", " + qv::Cp437ToUtf8(qv::IssueFact(qv::Fact::kDate));
 }
 
 constexpr int kWindowIconSizePx = 64;
@@ -113,13 +130,18 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qv::VersionLine().c_str());
     return 0;
   }
-  if (!EnterIssueFolder(*line)) return qv::kUsageExitCode;
+  if (line->issue) {
+    if (!OpenNamedIssue(*line->issue)) return 1;
+  } else if (!EnterIssueFolder(*line)) {
+    return qv::kUsageExitCode;
+  }
 
   qv::sdl::WindowOptions options;
   options.kept = KeptWindow();
   options.fullscreen = line->fullscreen;
   options.icon = qv::EmblemIcon(kWindowIconSizePx);  // before the reader's session: it runs one
   options.screen_name = qv::CurrentScreenName;
+  options.issue_name = IssueName();
   options.last_words = KeepWindowAtTheEnd;
   auto backend = qv::sdl::SdlBackend::Create(options, error);
   if (!backend) {

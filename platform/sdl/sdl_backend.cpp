@@ -226,9 +226,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->screen_name_ = options.screen_name;
+  backend->issue_name_ = options.issue_name;
   const std::vector<PixelRect> areas = UsableDisplayAreas();
   const PixelRect window = RestoredWindow(options.kept, areas, InitialWindow(areas.front()));
-  backend->window_ = SDL_CreateWindow(kTitle, window.x, window.y, window.w, window.h,
+  backend->window_ = SDL_CreateWindow(options.issue_name.c_str(), window.x, window.y, window.w, window.h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (backend->window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -770,7 +771,7 @@ std::string SdlBackend::Title() const { return title_; }
 int SdlBackend::ClosingExitCode() const { return g_closing_exit_code; }
 
 void SdlBackend::UpdateTitle() {
-  std::string title = kTitle;
+  std::string title = issue_name_;
   const std::string words = screen_name_ ? screen_name_().words : "";
   if (!words.empty()) title += kDash + words;
   if (paused_) title += " (paused: press Pause)";

@@ -25,6 +25,8 @@ struct WindowOptions {
   WindowSettings kept;      // the window as it was left last time (none the first time)
   bool fullscreen = false;  // start full screen whatever was kept (--fullscreen)
   RgbImage icon;            // the window's icon; none when empty
+  // The title bar's first words: the issue shown ("The Quorvane, January 9, 1995").
+  std::string issue_name = "The Quorvane";
   // Names the screen shown, for the title ("The Quorvane — page 9 of 19") and screenshots.
   std::function<ScreenName()> screen_name;
   // Called when the display is taken away from outside (the window killed, the display gone),
@@ -162,6 +164,7 @@ class SdlBackend final : public Backend {
   const Display* display_ = nullptr;  // what the reader shows, for screenshots and copies
 
   std::function<ScreenName()> screen_name_;
+  std::string issue_name_;
   std::string title_;  // as shown
   bool paused_ = false;
   std::string notice_;

@@ -144,7 +144,8 @@ void ShowSolution() {
   SetTextColour(kYellow);
   for (int i = 0; i < kBoardLineCount; ++i) {
     const std::size_t index = static_cast<std::size_t>(i);
-    const std::string_view line = index < kSolutionLines.size() ? kSolutionLines[index] : std::string_view();
+    const auto solution = SolutionLines();
+    const std::string_view line = index < solution.size() ? solution[index] : std::string_view();
     PrintAt(kBoardFirstRow + i, kSolutionColumn, line, LineEnd::kYes);
   }
   for (const RegionSeeds& seeds : kRegionSeeds) {

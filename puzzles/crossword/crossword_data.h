@@ -83,7 +83,7 @@ inline constexpr std::array<RegionSeeds, 12> kRegionSeeds = {{
 // The solution picture (issue content): lines for text rows 4..22, printed from column 45;
 // the board's grid lines with the answer letters in the open cells.
 inline constexpr int kSolutionColumn = 45;
-inline constexpr std::span<const std::string_view> kSolutionLines = IssueLines(IssueRole::kCrosswordSolution);
+inline std::span<const std::string_view> SolutionLines() { return IssueLines(IssueRole::kCrosswordSolution); }
 
 // The looked-up geometry of the clue being shown: one start cell for both directions, number
 // and length kept apart per direction. Writing an entry moves the start cell along the word.

@@ -14,7 +14,7 @@ namespace qv {
 
 GridCellPlace HiddenCellPlace(int n) {
   if (n < 1 || n > kHiddenCellCount) return {};
-  const GridScreenPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  const GridScreenPlace place = HiddenCellPlaces()[static_cast<std::size_t>(n - 1)];
   return {(place.row - 5) / 2, (place.column - 3) / 4};
 }
 
@@ -31,7 +31,7 @@ void ShowGridHelp() {
 
 void DrawGridCell(int n) {
   if (n < 1 || n > kHiddenCellCount) return;  // no such cell: the step is skipped
-  const GridScreenPlace place = kHiddenCellPlaces[static_cast<std::size_t>(n - 1)];
+  const GridScreenPlace place = HiddenCellPlaces()[static_cast<std::size_t>(n - 1)];
   const std::int16_t answer = GridAnswer(n);
   PrintAt(place.row, place.column, answer == 0 ? std::string("░"_cp437) : std::to_string(answer),
           LineEnd::kYes);
@@ -54,8 +54,9 @@ void ShowGridSolution() {
   PrintAt(4, 44, "KalkoPUZZLE", LineEnd::kYes);
   PrintAt(5, 46, "Solution", LineEnd::kYes);
   int row = 6;
-  for (const auto line : kGridSolutionLines) PrintAt(row++, 38, line, LineEnd::kYes);
-  PrintAt(17, 38, std::string(kColumnTotalsLine) + "   <Spacebar> twice");
+  const NumberGridLines lines;
+  for (const auto line : lines.Solution()) PrintAt(row++, 38, line, LineEnd::kYes);
+  PrintAt(17, 38, std::string(lines.ColumnTotals()) + "   <Spacebar> twice");
   // Only Space ends the view; every other key is taken and dropped. With nothing typed the
   // reader sleeps until the next key press instead of polling in a busy loop.
   for (std::string key = PollKey(); key != " "; key = PollKey()) {

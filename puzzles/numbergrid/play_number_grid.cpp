@@ -22,8 +22,9 @@ void ShowPuzzle() {
   PrintAt(4, 11, "KalkoPUZZLE", LineEnd::kYes);
   PrintAt(5, 12, "PUZZLE #" + std::string(IssueFact(Fact::kPuzzleNumber)), LineEnd::kYes);
   int row = 6;
-  for (const auto line : kGridPuzzleLines) PrintAt(row++, 5, line, LineEnd::kYes);
-  PrintAt(17, 5, kColumnTotalsLine, LineEnd::kYes);
+  const NumberGridLines lines;
+  for (const auto line : lines.Puzzle()) PrintAt(row++, 5, line, LineEnd::kYes);
+  PrintAt(17, 5, lines.ColumnTotals(), LineEnd::kYes);
   PrintAt(19, 2,
           "Hidden numbers ░ are 1 to 9 inclusive (no Zeros). Each number appears ONCE"_cp437,
           LineEnd::kYes);

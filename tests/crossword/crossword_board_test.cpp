@@ -184,7 +184,7 @@ TEST_F(CrosswordBoard, LongestAnswerFieldEndsInColumn77) {
 TEST_F(CrosswordBoard, SolutionViewShowsThePictureBesideTheBoard) {
   RunUntilScriptEnds("Pab{Enter}/");  // the script ends while the view waits for a key
   for (int row = 4; row <= 22; ++row) {
-    const std::string line(kSolutionLines[static_cast<std::size_t>(row - 4)]);
+    const std::string line(SolutionLines()[static_cast<std::size_t>(row - 4)]);
     EXPECT_EQ(PrintedAt(row, 45, static_cast<int>(line.size())), line) << "row " << row;
   }
   EXPECT_EQ(CountIn(BoxOf(5, 52), kLightRed), 8 * 14);  // 5/16 of the solution grid

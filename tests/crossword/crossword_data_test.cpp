@@ -130,11 +130,11 @@ TEST(CrosswordData, CluesAreNumberedInReadingOrder) {
 
 TEST(CrosswordData, SolutionLinesFollowTheBoardAndTheFill) {
   const auto fill = ReadFill();
-  ASSERT_EQ(kSolutionLines.size(), 19U);
+  ASSERT_EQ(SolutionLines().size(), 19U);
   const std::string prompt = "Press Any Key";
   for (int row = 4; row <= 22; ++row) {
     SCOPED_TRACE("text row " + std::to_string(row));
-    const std::string line(kSolutionLines[static_cast<std::size_t>(row - 4)]);
+    const std::string line(SolutionLines()[static_cast<std::size_t>(row - 4)]);
     const std::string board(kBoardLines[static_cast<std::size_t>(row - 4)]);
     ASSERT_EQ(board.size(), 41U);
     ASSERT_GE(line.size(), 34U);

@@ -24,7 +24,7 @@ struct LineCase {
 class CommandLineOf : public testing::TestWithParam<LineCase> {};
 
 bool operator==(const CommandLine& a, const CommandLine& b) {
-  return a.action == b.action && a.fullscreen == b.fullscreen && a.data_folder == b.data_folder;
+  return a.action == b.action && a.fullscreen == b.fullscreen && a.data_folder == b.data_folder && a.issue == b.issue;
 }
 
 TEST_P(CommandLineOf, Args) {
@@ -44,14 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineOf,
     testing::Values(
         LineCase{"Nothing", {}, CommandLine{}, ""},
-        LineCase{"Fullscreen", {"--fullscreen"}, CommandLine{Action::kRead, true, {}}, ""},
-        LineCase{"Data", {"--data", "/tmp/issue"}, CommandLine{Action::kRead, false, "/tmp/issue"}, ""},
-        LineCase{"DataWithEquals", {"--data=dir", "--fullscreen"}, CommandLine{Action::kRead, true, "dir"}, ""},
-        LineCase{"HelpWinsOverAnything", {"--bogus", "--help"}, CommandLine{Action::kShowHelp, false, {}}, ""},
-        LineCase{"ShortHelp", {"-h"}, CommandLine{Action::kShowHelp, false, {}}, ""},
-        LineCase{"Version", {"--version"}, CommandLine{Action::kShowVersion, false, {}}, ""},
+        LineCase{"Fullscreen", {"--fullscreen"}, CommandLine{Action::kRead, true, {}, {}}, ""},
+        LineCase{"Data", {"--data", "/tmp/issue"}, CommandLine{Action::kRead, false, "/tmp/issue", {}}, ""},
+        LineCase{"DataWithEquals", {"--data=dir", "--fullscreen"}, CommandLine{Action::kRead, true, "dir", {}}, ""},
+        LineCase{"HelpWinsOverAnything", {"--bogus", "--help"}, CommandLine{Action::kShowHelp, false, {}, {}}, ""},
+        LineCase{"ShortHelp", {"-h"}, CommandLine{Action::kShowHelp, false, {}, {}}, ""},
+        LineCase{"Version", {"--version"}, CommandLine{Action::kShowVersion, false, {}, {}}, ""},
         LineCase{"UnknownOption", {"--bogus"}, std::nullopt, "unknown option '--bogus'" + kHint},
-        LineCase{"Argument", {"S1"}, std::nullopt, "unexpected argument 'S1'" + kHint},
+        LineCase{"Issue", {"quorvane-1995-01-16.qvz", "--fullscreen"},
+                 CommandLine{Action::kRead, true, {}, "quorvane-1995-01-16.qvz"}, ""},
+        LineCase{"TwoIssues", {"a.qvz", "b.qvz"}, std::nullopt, "unexpected argument 'b.qvz': one issue at a time" + kHint},
+        LineCase{"IssueAndData", {"a.qvz", "--data", "d"}, std::nullopt,
+                 "an issue and --data together: the issue holds its own files" + kHint},
         LineCase{"DataWithoutFolder", {"--data"}, std::nullopt, "--data needs a folder, as in --data ~/quorvane" + kHint},
         LineCase{"DataEmpty", {"--data="}, std::nullopt, "--data needs a folder, as in --data ~/quorvane" + kHint},
         LineCase{"DataTwice", {"--data", "a", "--data", "b"}, std::nullopt, "--data given twice" + kHint}),
@@ -115,13 +119,29 @@ TEST_F(ProgramCommandLine, HelpListsEachOptionAndVersionIsOneLineOnStandardOutpu
 }
 
 TEST_F(ProgramCommandLine, WrongUsageIsOneLineOnStandardErrorAndExitCode2) {
-  for (const char* args : {"--bogus", "--data", "extra", "--data /no/such/folder"}) {
+  for (const char* args : {"--bogus", "--data", "a.qvz b.qvz", "--data /no/such/folder"}) {
     const Run run = Start(args);
     EXPECT_EQ(run.exit_code, kUsageExitCode) << args;
     EXPECT_EQ(run.out, "") << args;
     ASSERT_FALSE(run.err.empty()) << args;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.err.rfind("quorvane: ", 0), 0u) << run.err;
+  }
+}
+
+// An issue that cannot be opened is one line naming the problem, and exit code 1, before any
+// window.
+TEST_F(ProgramCommandLine, AnIssueThatCannotBeOpenedIsOneLineAndExitCode1) {
+  const test::ScratchDirectory scratch{"qv-bad-issue"};
+  scratch.Write("quorvane-1995-01-16.qvz", "not a zip");
+  const std::string no_display = "DISPLAY= WAYLAND_DISPLAY=";
+  for (const std::string& issue : {scratch.PathOf("missing.qvz"), scratch.PathOf("quorvane-1995-01-16.qvz")}) {
+    const Run run = Start(issue, no_display);
+    EXPECT_EQ(run.exit_code, 1) << issue;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quorvane: " + issue +
+                           (issue.ends_with("missing.qvz") ? ": no such issue file or folder\n"
+                                                           : ": this is not an issue file (not a zip archive)\n"));
   }
 }
 

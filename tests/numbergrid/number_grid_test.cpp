@@ -268,7 +268,7 @@ TEST(HiddenCellPlace, EveryHiddenCellNamesAHiddenMarkOfThePuzzle) {
     ASSERT_LE(place.row, 5) << "cell " << n;
     ASSERT_GE(place.column, 1) << "cell " << n;
     ASSERT_LE(place.column, 5) << "cell " << n;
-    const std::string_view line = kGridPuzzleLines[static_cast<std::size_t>(2 * place.row - 1)];
+    const std::string_view line = NumberGridLines().Puzzle()[static_cast<std::size_t>(2 * place.row - 1)];
     EXPECT_EQ(line[static_cast<std::size_t>(2 + 4 * (place.column - 1))], kHiddenMark) << "cell " << n;
   }
   EXPECT_EQ(HiddenCellPlace(1).row * 10 + HiddenCellPlace(1).column, 12);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "issue_loading.h"
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "reader/reader.h"
@@ -46,11 +47,13 @@ class WindowTour : public testing::TestWithParam<std::size_t> {
   void SetUp() override { std::filesystem::current_path(QV_ISSUE_FILES_DIR); }
 };
 
-TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {
-  const parity::Tour& tour = Tours()[GetParam()];
+// The window runs the tour on the issue shown now; the headless backend's screens are made after
+// `before_headless` (which may change the issue shown).
+void ExpectTourAsHeadless(const parity::Tour& tour, void (*before_headless)()) {
   auto window = DummyWindow();
   WindowTypist typist(*window, tour.strokes);
   RunToTheEnd(typist);
+  before_headless();
   for (const parity::TourStep& step : tour.steps) {
     const auto shown = typist.screens().find(step.strokes_after);
     ASSERT_NE(shown, typist.screens().end()) << tour.name << ": the window never waited after \"" << step.keys << "\"";
@@ -62,12 +65,33 @@ TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {
   EXPECT_LE(typist.most_wakeups(), 2u) << tour.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyTours, WindowTour, testing::Range<std::size_t>(0, Tours().size()),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                           std::string name;
-                           for (const char c : Tours()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+TEST_P(WindowTour, ShowsWhatTheHeadlessBackendShowsAndNeverSpins) {
+  ExpectTourAsHeadless(Tours()[GetParam()], [] {});
+}
+
+// The built-in issue opened from its issue file shows in the window exactly what the built-in
+// issue shows headless.
+class WindowTourFromIssueFile : public WindowTour {
+ protected:
+  void SetUp() override {
+    WindowTour::SetUp();
+    ASSERT_EQ(issue::OpenIssue(QV_BUILT_IN_ISSUE_FILE), "");
+  }
+  void TearDown() override { issue::UseBuiltInIssue(); }
+};
+
+TEST_P(WindowTourFromIssueFile, ShowsWhatTheBuiltInIssueShowsHeadless) {
+  ExpectTourAsHeadless(Tours()[GetParam()], [] { issue::UseBuiltInIssue(); });
+}
+
+std::string TourName(const testing::TestParamInfo<std::size_t>& info) {
+  std::string name;
+  for (const char c : Tours()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyTours, WindowTour, testing::Range<std::size_t>(0, Tours().size()), TourName);
+INSTANTIATE_TEST_SUITE_P(KeyTours, WindowTourFromIssueFile, testing::Range<std::size_t>(0, Tours().size()), TourName);
 
 }  // namespace
 }  // namespace qv::window_test

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "issue_source.h"
 #include "problem.h"
 
 namespace qv::issue {
@@ -17,5 +18,8 @@ struct CheckReport {
 
 // `word_list`: the crossword's answers are looked up there (one word a line).
 CheckReport CheckIssue(const std::filesystem::path& issue, const std::filesystem::path& word_list);
+// The same check of an issue read from `source` (a folder, or an issue file's entries); the
+// summary names the issue as `label`. An empty `word_list` looks no answer up (and warns so).
+CheckReport CheckIssue(const IssueSource& source, const std::string& label, const std::filesystem::path& word_list);
 
 }  // namespace qv::issue

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <set>
 
-#include "file_io.h"
 #include "tools/issue_pack/issue_text_parser.h"
 
 namespace qv::issue {
@@ -66,8 +65,8 @@ std::string SlotName(const CrosswordClue& clue, ClueDirection direction) {
 
 }  // namespace
 
-std::optional<CrosswordFill> ReadCrosswordFill(const std::filesystem::path& issue, Problems& problems) {
-  const auto bytes = ReadWholeFile(issue / kFillFile);
+std::optional<CrosswordFill> ReadCrosswordFill(const IssueSource& issue, Problems& problems) {
+  const auto bytes = issue.Read(kFillFile);
   if (!bytes) {
     problems.push_back({kFillFile, 0, 0, "the file is missing or cannot be read",
                         "every issue has its crossword's fill: 9 lines of 16, \".\" for a blocked square"});
@@ -129,7 +128,7 @@ std::string AnswerOf(const CrosswordFill& fill, const CrosswordClue& clue, ClueD
   return answer;
 }
 
-void CheckCrossword(const std::filesystem::path& issue, const std::filesystem::path& word_list, Problems& problems) {
+void CheckCrossword(const IssueSource& issue, const std::filesystem::path& word_list, Problems& problems) {
   const auto fill = ReadCrosswordFill(issue, problems);
   if (!fill) return;
 
@@ -151,7 +150,7 @@ void CheckCrossword(const std::filesystem::path& issue, const std::filesystem::p
   }
 
   // The solution picture must show this fill.
-  const auto solution_bytes = ReadWholeFile(issue / kSolutionFile);
+  const auto solution_bytes = issue.Read(kSolutionFile);
   if (!solution_bytes) return;  // the text check says the file is missing
   const auto parsed = ParseIssueText(*solution_bytes, kSolutionFile, {});
   if (std::holds_alternative<IssueTextError>(parsed)) return;  // the text check says what is wrong

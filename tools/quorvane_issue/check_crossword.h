@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "issue_source.h"
 #include "problem.h"
 #include "puzzles/crossword/clue_tables.h"
 
@@ -21,11 +22,11 @@ struct CrosswordFill {
   std::vector<std::size_t> file_lines;
 };
 
-std::optional<CrosswordFill> ReadCrosswordFill(const std::filesystem::path& issue, Problems& problems);
+std::optional<CrosswordFill> ReadCrosswordFill(const IssueSource& issue, Problems& problems);
 
 // The answer of a slot in the fill.
 std::string AnswerOf(const CrosswordFill& fill, const CrosswordClue& clue, ClueDirection direction);
 
-void CheckCrossword(const std::filesystem::path& issue, const std::filesystem::path& word_list, Problems& problems);
+void CheckCrossword(const IssueSource& issue, const std::filesystem::path& word_list, Problems& problems);
 
 }  // namespace qv::issue

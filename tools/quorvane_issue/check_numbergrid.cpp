@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "file_io.h"
 
 namespace qv::issue {
 namespace {
@@ -81,8 +80,8 @@ int CountNumberGridSolutions(const NumberGrid& grid, int limit) {
   return search.found;
 }
 
-void CheckNumberGrid(const std::filesystem::path& issue, Problems& problems) {
-  const auto bytes = ReadWholeFile(issue / kFile);
+void CheckNumberGrid(const IssueSource& issue, Problems& problems) {
+  const auto bytes = issue.Read(kFile);
   if (!bytes) {
     problems.push_back({kFile, 0, 0, "the file is missing or cannot be read",
                         "every issue has its KalkoPUZZLE: five lines of five digits, twelve of them [hidden]"});

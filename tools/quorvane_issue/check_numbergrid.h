@@ -5,12 +5,13 @@
 
 #include <filesystem>
 
+#include "issue_source.h"
 #include "problem.h"
 #include "tools/issue_pack/issue_text_parser.h"
 
 namespace qv::issue {
 
-void CheckNumberGrid(const std::filesystem::path& issue, Problems& problems);
+void CheckNumberGrid(const IssueSource& issue, Problems& problems);
 
 // How many ways there are to fill the hidden cells with digits 1 to 9, each once in its row and
 // its column, so that every row and column adds up to the grid's own totals; counting stops at

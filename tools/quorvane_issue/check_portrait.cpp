@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "file_io.h"
 #include "services/issue_files.h"
 
 namespace qv::issue {
@@ -50,22 +49,22 @@ void CheckQvp(const std::string& file, const std::string& bytes, Problems& probl
 
 }  // namespace
 
-void CheckPortrait(const std::filesystem::path& issue, Problems& problems) {
+void CheckPortrait(const IssueSource& issue, Problems& problems) {
   const std::string qvp(kPortraitFileName);
-  const bool has_png = std::filesystem::exists(issue / kPng);
+  const bool has_png = issue.Holds(kPng);
   if (has_png) {
-    const auto bytes = ReadWholeFile(issue / kPng);
+    const auto bytes = issue.Read(kPng);
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
     if (!bytes || !bytes->starts_with(kSignature)) {
       problems.push_back({kPng, 0, 0, "this is not a PNG picture", "a PNG, any size: the build fits it into the portrait's place"});
     }
-    if (std::filesystem::exists(issue / qvp)) {
+    if (issue.Holds(qvp)) {
       problems.push_back({qvp, 0, 0, "both " + qvp + " and " + kPng + " are given; the build uses " + kPng,
                           "keep one of them", Severity::kWarning});
     }
     return;
   }
-  const auto bytes = ReadWholeFile(issue / qvp);
+  const auto bytes = issue.Read(qvp);
   if (!bytes) {
     problems.push_back({qvp, 0, 0, "the editor's portrait is missing",
                         "give " + kPng + " (the build converts it) or " + qvp});

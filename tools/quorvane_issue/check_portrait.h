@@ -5,10 +5,11 @@
 
 #include <filesystem>
 
+#include "issue_source.h"
 #include "problem.h"
 
 namespace qv::issue {
 
-void CheckPortrait(const std::filesystem::path& issue, Problems& problems);
+void CheckPortrait(const IssueSource& issue, Problems& problems);
 
 }  // namespace qv::issue

@@ -1,17 +1,16 @@
 #include "check_story.h"
 
-#include "file_io.h"
 #include "services/issue_files.h"
 #include "story_file.h"
 
 namespace qv::issue {
 
-void CheckStoryPages(const std::filesystem::path& issue, Problems& problems) {
+void CheckStoryPages(const IssueSource& issue, Problems& problems) {
   const std::string columns = std::to_string(kStoryColumns);
   const std::string lines = std::to_string(kStoryLines);
   for (const auto& name : kStoryFileNames) {
     const std::string file(name.View());
-    const auto bytes = ReadWholeFile(issue / file);
+    const auto bytes = issue.Read(file);
     if (!bytes) {
       problems.push_back({file, 0, 0, "the story page is missing or cannot be read",
                           "the story has " + std::to_string(kStoryPages) + " pages, S1 to S" +

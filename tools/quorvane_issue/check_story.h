@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
+#include "issue_source.h"
 #include "problem.h"
 
 namespace qv::issue {
 
-void CheckStoryPages(const std::filesystem::path& issue, Problems& problems);
+void CheckStoryPages(const IssueSource& issue, Problems& problems);
 
 }  // namespace qv::issue

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "file_io.h"
 #include "platform/cp437.h"
 #include "services/text_places.h"
 
@@ -64,10 +63,10 @@ std::string FactsNamed(const std::vector<std::string>& facts, const IssueFacts& 
   return out;
 }
 
-void CheckRole(const std::filesystem::path& issue, const TextPlace& place, const IssueFacts& facts,
+void CheckRole(const IssueSource& issue, const TextPlace& place, const IssueFacts& facts,
                Problems& problems) {
   const std::string file = "text/" + std::string(place.role) + ".txt";
-  const auto bytes = ReadWholeFile(issue / file);
+  const auto bytes = issue.Read(file);
   if (!bytes) {
     problems.push_back({file, 0, 0, "the file is missing or cannot be read",
                         "every issue has the text of " + std::string(place.where) + " here"});
@@ -104,9 +103,9 @@ void CheckRole(const std::filesystem::path& issue, const TextPlace& place, const
 
 }  // namespace
 
-std::optional<IssueFacts> CheckFacts(const std::filesystem::path& issue, Problems& problems) {
+std::optional<IssueFacts> CheckFacts(const IssueSource& issue, Problems& problems) {
   const std::string file = "facts.txt";
-  const auto bytes = ReadWholeFile(issue / file);
+  const auto bytes = issue.Read(file);
   if (!bytes) {
     problems.push_back({file, 0, 0, "the file is missing or cannot be read",
                         "every issue has its facts, one \"name = value\" a line"});
@@ -146,16 +145,15 @@ std::optional<IssueFacts> CheckFacts(const std::filesystem::path& issue, Problem
   return facts;
 }
 
-int CheckTexts(const std::filesystem::path& issue, const IssueFacts& facts, Problems& problems) {
+int CheckTexts(const IssueSource& issue, const IssueFacts& facts, Problems& problems) {
   int checked = 0;
   for (const auto& place : kTextPlaces) {
     CheckRole(issue, place, facts, problems);
     ++checked;
   }
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(issue / "text", error)) {
-    const auto name = entry.path().filename().string();
-    if (entry.path().extension() == ".txt" && TextPlaceOf(entry.path().stem().string())) continue;
+  for (const auto& name : issue.FilesIn("text")) {
+    const std::filesystem::path entry(name);
+    if (entry.extension() == ".txt" && TextPlaceOf(entry.stem().string())) continue;
     problems.push_back({"text/" + name, 0, 0, "no place on the screen shows this file",
                         "the texts are the files named in the issue's guide (issues/README.md)"});
   }

@@ -5,15 +5,16 @@
 #include <filesystem>
 #include <optional>
 
+#include "issue_source.h"
 #include "problem.h"
 #include "tools/issue_pack/issue_text_parser.h"
 
 namespace qv::issue {
 
 // Checks facts.txt; returns the facts when the file could be read as facts.
-std::optional<IssueFacts> CheckFacts(const std::filesystem::path& issue, Problems& problems);
+std::optional<IssueFacts> CheckFacts(const IssueSource& issue, Problems& problems);
 
 // Checks every text/<role>.txt against its place; counts the roles checked.
-int CheckTexts(const std::filesystem::path& issue, const IssueFacts& facts, Problems& problems);
+int CheckTexts(const IssueSource& issue, const IssueFacts& facts, Problems& problems);
 
 }  // namespace qv::issue

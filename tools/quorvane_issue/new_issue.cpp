@@ -206,7 +206,7 @@ std::string MakeNewIssue(const fs::path& from, const fs::path& to) {
   if (!WriteWholeFile(to / "facts.txt", WithFacts(*facts_text, values))) return (to / "facts.txt").string() + ": cannot be written";
 
   Problems ignored;
-  const auto fill = ReadCrosswordFill(to, ignored);
+  const auto fill = ReadCrosswordFill(FolderSource(to), ignored);
   for (const auto& place : kTextPlaces) {
     const auto path = to / "text" / (std::string(place.role) + ".txt");
     auto text = ReadWholeFile(path);

@@ -1,4 +1,5 @@
-// quorvane-shot: runs the reader in the current directory on the headless display, pressing the
+// quorvane-shot: runs the reader (the issue named with --issue, else the built-in one read in the
+// current directory) on the headless display, pressing the
 // keys of a script, and writes what is on the screen when the script is used up or the reader ends.
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "reader/reader.h"
 #include "services/machine.h"
 #include "services/page_contract.h"
+#include "issue_loading.h"
 #include "shot_options.h"
 
 namespace {
@@ -63,6 +65,13 @@ int RunShot(int argc, char** argv) {
   if (!keys) {
     std::cerr << "quorvane-shot: --keys: " << error << "\n";
     return kUsageExitCode;
+  }
+
+  if (!options->issue.empty()) {
+    if (const std::string problem = qv::issue::OpenIssue(options->issue); !problem.empty()) {
+      std::cerr << "quorvane-shot: " << problem << "\n";
+      return 1;
+    }
   }
 
   qv::HeadlessBackend backend(std::move(*keys));

@@ -22,6 +22,7 @@ std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args
     }
     std::string* target = nullptr;
     if (name == "--keys") target = &options.keys;
+    else if (name == "--issue") target = &options.issue;
     else if (name == "--png") target = &options.png_path;
     else if (name == "--pixels") target = &options.pixels_path;
     else if (name == "--cells") target = &options.cells_path;

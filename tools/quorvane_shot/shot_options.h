@@ -1,5 +1,5 @@
 // The command line of quorvane-shot:
-//   quorvane-shot [--keys SCRIPT] [--png FILE] [--pixels FILE] [--cells FILE] [--state]
+//   quorvane-shot [--issue ISSUE] [--keys SCRIPT] [--png FILE] [--pixels FILE] [--cells FILE] [--state]
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@ namespace qv::shot {
 
 struct ShotOptions {
   std::string keys;
+  std::string issue;        // an issue file or folder; empty: the built-in issue
   std::string png_path;     // empty: not asked for
   std::string pixels_path;
   std::string cells_path;
@@ -20,6 +21,6 @@ struct ShotOptions {
 std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args, std::string& error);
 
 inline constexpr const char* kShotUsage =
-    "usage: quorvane-shot [--keys SCRIPT] [--png FILE] [--pixels FILE] [--cells FILE] [--state]";
+    "usage: quorvane-shot [--issue ISSUE] [--keys SCRIPT] [--png FILE] [--pixels FILE] [--cells FILE] [--state]";
 
 }  // namespace qv::shot

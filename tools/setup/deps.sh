@@ -17,10 +17,11 @@ qv_install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building and running the reader needs; the word list (wamerican) is where the build's
-# issue check looks up the crossword's answers, and where tools/crossword_fill finds words.
+# What building and running the reader needs: libzip reads and writes issue files; the word list
+# (wamerican) is where the build's issue check looks up the crossword's answers, and where
+# tools/crossword_fill finds words.
 QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev console-data console-setup-linux
-                   libpng-dev zlib1g-dev wamerican)
+                   libpng-dev zlib1g-dev libzip-dev wamerican)
 # What the tests add: GoogleTest, Google Benchmark, clang with its sanitizer and fuzzer runtimes;
 # the validators of the album's pages, the menu entry and the metadata; the window's tests on X
 # (a virtual display, a window manager, and the tools that type into it and look at it).

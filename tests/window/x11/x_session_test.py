@@ -237,7 +237,8 @@ class WithoutWindowManager(Base):
 
     def test_titles_are_utf8_in_the_c_locale(self):
         reader = self.start(env={"LC_ALL": "C", "LANG": "C"})
-        self.assertEqual(reader.title(), "The Quorvane \u2014 title screen")
+        # The title and date, then the screen.
+        self.assertRegex(reader.title(), "^The Quorvane, [A-Z][a-z]+ [0-9]+, 1995 \u2014 title screen$")
         reader.to_index()
         reader.key("Pause")
         reader.wait_for_title("(paused: press Pause)")
