@@ -19,6 +19,7 @@
 #include "platform/sdl/window_settings.h"
 #include "reader/current_screen.h"
 #include "reader/reader.h"
+#include "services/session.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void KeepWindowAtTheEnd() {
 }
 
 int RunInWindow(qv::sdl::SdlBackend& backend) {
-  qv::StartReaderSession(backend);
+  const qv::Session session(backend);
   try {
     return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {

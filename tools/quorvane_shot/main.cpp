@@ -13,6 +13,7 @@
 #include "reader/reader.h"
 #include "services/machine.h"
 #include "services/page_contract.h"
+#include "services/session.h"
 #include "shot_options.h"
 
 namespace {
@@ -66,9 +67,9 @@ int RunShot(int argc, char** argv) {
   }
 
   qv::HeadlessBackend backend(std::move(*keys));
+  const qv::Session session(backend);
   std::string outcome;
   try {
-    qv::StartReaderSession(backend);
     outcome = "exited " + std::to_string(qv::RunReader());
   } catch (const qv::ReaderStop& stop) {
     outcome = stop.kind == qv::ReaderStop::Kind::kScriptUsedUp ? "waiting" : "exited " + std::to_string(stop.exit_code);
