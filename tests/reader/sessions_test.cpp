@@ -60,7 +60,7 @@ struct Seen {
 void LeaveATrace(std::int16_t page) {
   test::ShowFramedReadingScreen();
   SetViewport(10, 50, 300, 200);
-  DrawLine({20, 60}, {250, 180}, 12);
+  DrawLine(IntPoint{20, 60}, IntPoint{250, 180}, 12);
   SetTextCursor(20, 5);
   PrintText("trace");
   ThePage().currentPage = page;
