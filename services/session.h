@@ -3,7 +3,7 @@
 // attached while it lives: the services and every routine above them work on the attached one
 // (TheSession), and its end attaches the session that was attached before it. So a second
 // session (an off-screen render) can run inside another and leave it as it was, and nothing
-// keeps a backend past the session that uses it.
+// keeps a backend past the session that uses it. Sessions start, run and end on one thread.
 #pragma once
 
 #include <memory>
