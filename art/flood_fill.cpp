@@ -7,6 +7,7 @@
 #include "art/graphics.h"
 #include "art/point_resolution.h"
 #include "art/raster.h"
+#include "services/session.h"
 
 namespace qv {
 
@@ -144,10 +145,8 @@ struct FillWork {
   std::vector<Run> pending;
 };
 
-FillWork& Work() {
-  static FillWork work;
-  return work;
-}
+// Kept by the session, so that fills reuse one work area without sessions sharing it.
+FillWork& Work() { return TheSession().Get<FillWork>(); }
 
 // The work area of a huge fill is given back rather than kept for the rest of the run.
 constexpr std::size_t kKeptRuns = std::size_t{1} << 16;

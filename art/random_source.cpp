@@ -3,6 +3,7 @@
 
 #include "art/graphics.h"
 #include "services/machine.h"
+#include "services/session.h"
 
 namespace qv {
 
@@ -24,10 +25,7 @@ class RandomSource {
   std::uint64_t state_ = 0x51756F7276616E65ULL;
 };
 
-RandomSource& Source() {
-  static RandomSource source;
-  return source;
-}
+RandomSource& Source() { return TheSession().Get<RandomSource>(); }
 
 }  // namespace
 

@@ -12,17 +12,22 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace {
 
-void StartReadingScreen() {
-  static qv::HeadlessBackend backend;
-  qv::StartSession(backend);
-  qv::SetScreenMode(qv::Screen::kEga350);
-}
+// A session on the reading screen for the length of one benchmark.
+class ReadingScreen {
+ public:
+  ReadingScreen() { qv::SetScreenMode(qv::Screen::kEga350); }
+
+ private:
+  qv::HeadlessBackend backend_;
+  qv::Session session_{backend_};
+};
 
 void BM_MemsetFramebuffer350(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   std::vector<std::uint8_t>& pixels = qv::TheDisplay().pixels;
   std::uint8_t attribute = 0;
   for (auto _ : state) {
@@ -35,7 +40,7 @@ BENCHMARK(BM_MemsetFramebuffer350);
 
 // The page body (0,40)-(639,306), repainted whole on every pass.
 void BM_FloodFillPageBody(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   qv::SetViewport(0, 40, 639, 306);
   int pass = 0;
   for (auto _ : state) {
@@ -50,7 +55,7 @@ BENCHMARK(BM_FloodFillPageBody);
 // one-pixel runs by border pixels, so each open row touches hundreds of runs above and below.
 // The fill paints everything but the border, in a colour other than the border's.
 void BM_FloodFillGrating(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   constexpr int kLeft = 2, kTop = 40, kRight = 637, kBottom = 306;
   qv::SetViewport(kLeft, kTop, kRight, kBottom);
   for (int y = kTop + 1; y <= kBottom; y += 2) {
@@ -65,7 +70,7 @@ void BM_FloodFillGrating(benchmark::State& state) {
 BENCHMARK(BM_FloodFillGrating);
 
 void BM_FrameEmblem(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   for (auto _ : state) {
     qv::DrawFrameEmblem();
     benchmark::ClobberMemory();
@@ -74,7 +79,7 @@ void BM_FrameEmblem(benchmark::State& state) {
 BENCHMARK(BM_FrameEmblem);
 
 void BM_IndexBook(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   for (auto _ : state) {
     qv::SetViewport(0, 40, 639, 306);
     qv::DrawIndexBook();
@@ -94,7 +99,7 @@ std::string ThousandCommandMacro() {
 }
 
 void BM_Macro1000Commands(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   const std::string macro = ThousandCommandMacro();
   for (auto _ : state) {
     qv::SetViewport(0, 40, 639, 306);  // the pen back at the centre, the angle dropped

@@ -8,6 +8,7 @@
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -19,12 +20,18 @@ const qv::test::ScratchDirectory& Scratch() {
   return scratch;
 }
 
-void StartSession() {
-  static qv::HeadlessBackend backend;
-  qv::StartReaderSession(backend);
-  qv::SetScreenMode(qv::Screen::kEga350);
-  qv::DrawPageFrame();
-}
+// A session on the reading screen with its frame, for the length of one benchmark.
+class FramedScreen {
+ public:
+  FramedScreen() {
+    qv::SetScreenMode(qv::Screen::kEga350);
+    qv::DrawPageFrame();
+  }
+
+ private:
+  qv::HeadlessBackend backend_;
+  qv::Session session_{backend_};
+};
 
 // Columns of the full place, 114 by 266: `strokes` strokes per column, alternating colours.
 std::string Picture(int strokes) {
@@ -40,7 +47,7 @@ std::string Picture(int strokes) {
 }
 
 void BM_QvpPicture(benchmark::State& state) {
-  StartSession();
+  const FramedScreen framed_screen;
   const auto strokes = static_cast<int>(state.range(0));
   Scratch().Write(qv::kPictureFileName, Picture(strokes));
   const qv::test::CurrentDirectory in_scratch(Scratch().path());
@@ -55,7 +62,7 @@ void BM_QvpPicture(benchmark::State& state) {
 BENCHMARK(BM_QvpPicture)->Arg(8)->Arg(40)->Arg(265);
 
 void BM_ArticlePage(benchmark::State& state) {
-  StartSession();
+  const FramedScreen framed_screen;
   std::string file;
   for (int line = 0; line < 17; ++line) file += std::string(39, static_cast<char>('a' + line)) + "\r\n";
   Scratch().Write("S1", file);

@@ -21,6 +21,7 @@
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace {
 
@@ -51,11 +52,10 @@ class CyclingKeys final : public qv::Backend {
   std::size_t next_ = 0;
 };
 
-// A session on the reading screen with its frame, in the issue's directory, pressing `keys`.
-void StartReadingScreen(CyclingKeys& backend) {
+// The reading screen with its frame, in the issue's directory, in the attached session.
+void ShowReadingScreen() {
   static const bool entered = chdir(QV_ISSUE_DIR) == 0;
   if (!entered) std::abort();
-  qv::StartReaderSession(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   qv::SetPaletteEntry(0, 9);
   qv::DrawPageFrame();
@@ -65,7 +65,8 @@ void StartReadingScreen(CyclingKeys& backend) {
 template <class Draw>
 void BenchScreen(benchmark::State& state, std::string keys, Draw draw) {
   CyclingKeys backend(std::move(keys));
-  StartReadingScreen(backend);
+  const qv::Session session(backend);
+  ShowReadingScreen();
   qv::bench::MeasureAgainstMemset(state, draw);
 }
 

@@ -9,17 +9,22 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace {
 
-void StartReadingScreen() {
-  static qv::HeadlessBackend backend{std::vector<qv::KeyPress>{}};
-  qv::StartSession(backend);
-  qv::SetScreenMode(qv::Screen::kEga350);
-}
+// A session on the reading screen for the length of one benchmark.
+class ReadingScreen {
+ public:
+  ReadingScreen() { qv::SetScreenMode(qv::Screen::kEga350); }
+
+ private:
+  qv::HeadlessBackend backend_{std::vector<qv::KeyPress>{}};
+  qv::Session session_{backend_};
+};
 
 void BM_MemsetFramebuffer(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   std::vector<std::uint8_t>& pixels = qv::TheDisplay().pixels;
   for (auto _ : state) {
     std::memset(pixels.data(), 1, pixels.size());
@@ -30,7 +35,7 @@ BENCHMARK(BM_MemsetFramebuffer);
 
 // Every cell of the 80x25 grid, row by row, without scrolling.
 void BM_PrintFullScreen(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   const std::string row_text(80, 'W');
   for (auto _ : state) {
     for (int row = 1; row <= 25; ++row) {
@@ -44,7 +49,7 @@ void BM_PrintFullScreen(benchmark::State& state) {
 BENCHMARK(BM_PrintFullScreen);
 
 void BM_ScrollTextViewport(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   for (auto _ : state) {
     qv::SetTextCursor(24, 1);
     qv::PrintText("", qv::LineEnd::kYes);
@@ -55,7 +60,7 @@ BENCHMARK(BM_ScrollTextViewport);
 
 // The page body as every page clears it.
 void BM_ClearPageBody(benchmark::State& state) {
-  StartReadingScreen();
+  const ReadingScreen reading_screen;
   qv::SetViewport(0, 40, 639, 306);
   for (auto _ : state) {
     qv::ClearViewport();

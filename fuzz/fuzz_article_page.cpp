@@ -21,6 +21,7 @@
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
 #include "services/services_state.h"
+#include "services/session.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scratch.Write(row.file_name, std::string_view(reinterpret_cast<const char*>(data), size));
   const qv::test::CurrentDirectory in_scratch(scratch.path());
 
-  qv::StartReaderSession(backend);
+  const qv::Session session(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   qv::SetPaletteEntry(0, 9);
   qv::DrawPageFrame();

@@ -8,6 +8,7 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::size_t kMaxMacroBytes = 1024;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kMaxMacroBytes) return 0;
   static qv::HeadlessBackend backend;
-  qv::StartSession(backend);
+  const qv::Session session(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   qv::RunDrawMacro(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void TypeEntry(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) keys.push_back(qv::KeyPress::Character(data[i]));
   keys.push_back(qv::KeyPress::Character('\r'));
   qv::HeadlessBackend backend(std::move(keys));
-  qv::StartSession(backend);
+  const qv::Session session(backend);
   qv::SetScreenMode(qv::Screen::kEga350);
   try {
     const std::string entry = qv::ReadEntry();

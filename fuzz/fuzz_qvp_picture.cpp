@@ -8,6 +8,7 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 #include "tests/support/scratch_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The picture file lives in a scratch directory of its own, removed when the fuzzer exits; it is
   // the current directory only while an input runs, so libFuzzer's relative paths keep working.
   static const qv::test::ScratchDirectory scratch("qv-fuzz-qvp");
+  static const qv::Session session(backend);
   static const bool ready = [] {
-    qv::StartSession(backend);
     qv::SetScreenMode(qv::Screen::kEga350);
     return true;
   }();

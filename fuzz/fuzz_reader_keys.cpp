@@ -32,6 +32,7 @@
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
 #include "services/services_state.h"
+#include "services/session.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -118,15 +119,13 @@ void Check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // One backend for the whole run, so that the machine never points at a backend that is gone.
-  static std::optional<qv::HeadlessBackend> backend;
   static IssueCopy issue;
   const std::size_t keys_begin = issue.Damage(data, size);
-  backend.emplace(KeysOf(data + keys_begin, size - keys_begin));
+  qv::HeadlessBackend backend(KeysOf(data + keys_begin, size - keys_begin));
   // The reader reads the issue's files in the current directory while an input runs; libFuzzer's
   // own relative paths work again between inputs.
   const qv::test::CurrentDirectory in_issue(issue.path());
-  qv::StartReaderSession(*backend);
+  const qv::Session session(backend);
   try {
     Check(qv::RunReader() == 0);
     Check(qv::TheDisplay().screen == qv::Screen::kText);  // the closing screen

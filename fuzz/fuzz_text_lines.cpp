@@ -8,6 +8,7 @@
 #include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -25,8 +26,7 @@ void OpenAsTextFile(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static qv::HeadlessBackend backend{std::vector<qv::KeyPress>{}};
-  static const bool started = (qv::StartSession(backend), true);
-  (void)started;
+  static const qv::Session session(backend);
   OpenAsTextFile(data, size);
   std::size_t lines = 0;
   std::size_t characters = 0;

@@ -9,9 +9,6 @@ namespace qv {
 // number grid's answers, the crossword's play state and clue texts.
 void ResetReaderModules();
 
-// A fresh session on `backend`: the machine and the services (StartSession), then every module.
-void StartReaderSession(Backend& backend);
-
 // Start to end: title, help, index, reading loop, closing screen. Returns the exit code.
 // A user break, a closed window or a used-up key script unwinds it with ReaderStop.
 int RunReader();

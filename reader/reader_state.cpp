@@ -1,11 +1,10 @@
 #include "reader/reader_state.h"
 
+#include "services/session.h"
+
 namespace qv {
 
-ReaderState& State() {
-  static ReaderState state;
-  return state;
-}
+ReaderState& State() { return TheSession().Get<ReaderState>(); }
 
 void ResetReaderState() {
   State() = ReaderState{};

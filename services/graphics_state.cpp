@@ -1,11 +1,10 @@
 #include "services/graphics_state.h"
 
+#include "services/session.h"
+
 namespace qv {
 
-GraphicsState& Graphics() {
-  static GraphicsState state;
-  return state;
-}
+GraphicsState& Graphics() { return TheSession().graphics(); }
 
 void MacroReset() {
   GraphicsState& g = Graphics();

@@ -1,17 +1,16 @@
 #include "services/key_prompt.h"
 
+#include "services/session.h"
+
 namespace qv {
-namespace {
 
-KeyPrompt current_prompt = KeyPrompt::kReading;
+KeyPrompt CurrentKeyPrompt() { return TheSession().key_prompt(); }
 
-}  // namespace
+KeyPromptScope::KeyPromptScope(KeyPrompt prompt) : outer_(TheSession().key_prompt()) {
+  TheSession().key_prompt() = prompt;
+}
 
-KeyPrompt CurrentKeyPrompt() { return current_prompt; }
-
-KeyPromptScope::KeyPromptScope(KeyPrompt prompt) : outer_(current_prompt) { current_prompt = prompt; }
-
-KeyPromptScope::~KeyPromptScope() { current_prompt = outer_; }
+KeyPromptScope::~KeyPromptScope() { TheSession().key_prompt() = outer_; }
 
 Key ReadKeyFor(KeyPrompt prompt) {
   const KeyPromptScope scope(prompt);

@@ -1,5 +1,6 @@
-// The machine the reader runs on: one display, one keyboard, one backend. Entry points
-// (the program, the snapshot tool, tests) start a session before running any routine.
+// The machine the reader runs on: the display, keyboard and backend of the attached session
+// (services/session.h). Entry points (the program, the snapshot tool, tests) start a session
+// before running any routine.
 #pragma once
 
 #include "platform/backend.h"
@@ -11,10 +12,5 @@ namespace qv {
 Display& TheDisplay();
 Keyboard& TheKeyboard();
 Backend& TheBackend();
-
-// Puts the machine and the services back to program start (display in text mode, empty
-// keyboard, graphics state, text services, no open file, no page shown) and attaches `backend`.
-// The reader's own modules are reset on top of this by StartReaderSession (reader/session.h).
-void StartSession(Backend& backend);
 
 }  // namespace qv

@@ -2,13 +2,11 @@
 
 #include "platform/colours.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace qv {
 
-PageState& ThePage() {
-  static PageState page;
-  return page;
-}
+PageState& ThePage() { return TheSession().page(); }
 
 void ShowPageNumbers() {
   SetTextColour(kYellow);

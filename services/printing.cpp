@@ -5,6 +5,7 @@
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/services_state.h"
+#include "services/session.h"
 
 namespace qv {
 namespace {
@@ -39,10 +40,7 @@ void HomeCursor() {
 
 }  // namespace
 
-ServicesState& Services() {
-  static ServicesState state;
-  return state;
-}
+ServicesState& Services() { return TheSession().services(); }
 
 void PrintLineEnd() {
   ServicesState& services = Services();

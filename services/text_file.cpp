@@ -17,6 +17,7 @@
 #include "services/issue_file_place.h"
 #include "services/screen_services.h"
 #include "services/services_state.h"
+#include "services/session.h"
 
 namespace qv {
 namespace {
@@ -141,10 +142,8 @@ class TextFile {
   State state_ = State::kReading;
 };
 
-TextFile& FileNumberOne() {
-  static TextFile file;
-  return file;
-}
+// Kept by the session, which closes it at its end.
+TextFile& FileNumberOne() { return TheSession().Get<TextFile>(); }
 
 // Names are the program's own, taken from the issue's place only.
 bool IsPlainName(std::string_view name) {
@@ -153,12 +152,7 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-FileReadCall& TextFileReadCall() {
-  static FileReadCall call = &::read;
-  return call;
-}
-
-void ForgetTextFile() { FileNumberOne().Close(); }
+FileReadCall& TextFileReadCall() { return TheSession().file_read_call(); }
 
 Outcome OpenTextFile(std::string_view name) {
   CheckBetweenSteps();

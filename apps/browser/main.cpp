@@ -4,11 +4,12 @@
 #include "screen_description.h"
 #include "platform/web/web_backend.h"
 #include "reader/reader.h"
+#include "services/session.h"
 
 int main() {
   static qv::web::WebBackend backend;
   backend.DescribeScreensWith(&qv::web::ScreenDescriptionJson);
-  qv::StartReaderSession(backend);
+  const qv::Session session(backend);
   try {
     return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {

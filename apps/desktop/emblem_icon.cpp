@@ -5,6 +5,7 @@
 #include "platform/monitor_picture.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace qv {
 namespace {
@@ -19,8 +20,10 @@ constexpr int kSquareLeftPx = 60 - kSquareWidthPx / 2;
 }  // namespace
 
 RgbImage EmblemIcon(int size_px) {
+  // A session of its own, ended before its backend: the emblem is drawn off screen, and a
+  // session attached around this call is left as it was.
   HeadlessBackend backend;
-  StartSession(backend);
+  const Session session(backend);
   SetScreenMode(Screen::kEga350);
   DrawFrameEmblem();
   const RgbImage screen = RenderShown(TheDisplay());

@@ -22,6 +22,7 @@
 #include "reader/reader.h"
 #include "services/issue_text.h"
 #include "platform/cp437.h"
+#include "services/session.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void KeepWindowAtTheEnd() {
 }
 
 int RunInWindow(qv::sdl::SdlBackend& backend) {
-  qv::StartReaderSession(backend);
+  const qv::Session session(backend);
   try {
     return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {

@@ -3,6 +3,7 @@
 #include "puzzles/crossword/crossword_page.h"
 #include "platform/cp437.h"
 #include "services/issue_text.h"
+#include "services/session.h"
 
 namespace qv {
 
@@ -69,10 +70,7 @@ std::string ClueNumberMacro(const ClueNumberRow& row) {
   return macro;
 }
 
-CrosswordState& Crossword() {
-  static CrosswordState state;
-  return state;
-}
+CrosswordState& Crossword() { return TheSession().Get<CrosswordState>(); }
 
 void ResetCrosswordState() { Crossword() = CrosswordState{}; }
 

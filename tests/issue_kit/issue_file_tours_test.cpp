@@ -13,6 +13,7 @@
 #include "issue_loading.h"
 #include "reader/reader.h"
 #include "services/machine.h"
+#include "services/session.h"
 #include "tests/parity/key_tours.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_directory.h"
@@ -30,7 +31,7 @@ RgbImage ScreenAfter(const parity::Tour& tour, std::size_t count) {
   std::vector<KeyPress> keys;
   for (std::size_t i = 0; i < count; ++i) keys.push_back(PressOf(tour.strokes[i]));
   HeadlessBackend backend(std::move(keys));
-  StartReaderSession(backend);
+  const Session session(backend);
   try {
     RunReader();
   } catch (const ReaderStop&) {

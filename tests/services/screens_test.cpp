@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/graphics_state.h"
+#include "services/session.h"
 #include "services_fixture.h"
 
 namespace qv::test {
@@ -123,11 +124,12 @@ TEST_F(ScreensTest, TextColourRules) {
   EXPECT_EQ(Graphics().default_foreground, 12);
 }
 
-TEST_F(ScreensTest, StartSessionPutsEverythingBack) {
+TEST_F(ScreensTest, ANewSessionStartsAtProgramStart) {
   SetScreenMode(Screen::kEga350);
   SetViewport(5, 5, 50, 50);
   TheKeyboard().Press(KeyPress::Character('k'));
-  StartSession(backend());
+  HeadlessBackend other;
+  const qv::Session fresh(other);
   EXPECT_EQ(TheDisplay().screen, Screen::kText);
   EXPECT_EQ(TheDisplay().ega_palette, kDefaultEgaPalette);
   EXPECT_FALSE(TheKeyboard().HasKey());

@@ -14,6 +14,7 @@
 #include "reader/reader_state.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
+#include "services/session.h"
 
 namespace qv::test {
 
@@ -26,10 +27,12 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Every module back to program start, on a new backend that presses the keys of `script`.
+  // Every module back to program start: a new session, on a new backend that presses the keys
+  // of `script`. The session before it ends first, so none outlives its backend.
   void Start(std::string_view script) {
+    session_.reset();
     backend_.emplace(script);
-    StartReaderSession(*backend_);
+    session_.emplace(*backend_);
     exit_code_ = -1;
   }
 
@@ -55,6 +58,7 @@ class Session {
 
  private:
   std::optional<HeadlessBackend> backend_;
+  std::optional<qv::Session> session_;  // after the backend: ends before it
   int exit_code_ = -1;
 };
 

@@ -340,7 +340,7 @@ class PaceRecorder final : public Backend {
 
 TEST(TitlePacing, TakesAboutTwoSecondsAndEndsWithTheOvalShrinking) {
   PaceRecorder recorder;
-  StartSession(recorder);
+  const Session session(recorder);
   DrawTitleSequence();
   int total_ms = 0;
   for (const auto& pace : recorder.paces) total_ms += pace.duration_ms;

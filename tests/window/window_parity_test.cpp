@@ -12,6 +12,7 @@
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/session.h"
 #include "tests/parity/key_tours.h"
 #include "tests/window/window_typist.h"
 
@@ -23,13 +24,15 @@ const std::vector<parity::Tour>& Tours() {
   return tours;
 }
 
-// Runs the whole reader on `backend` until it ends or its keys are used up.
-void RunToTheEnd(Backend& backend) {
-  StartReaderSession(backend);
+// Runs the whole reader in a session on `backend` until it ends or its keys are used up;
+// returns the screen it ends on.
+RgbImage RunToTheEnd(Backend& backend) {
+  const Session session(backend);
   try {
     RunReader();
   } catch (const ReaderStop&) {
   }
+  return RenderShown(TheDisplay());
 }
 
 // The screen after the first `count` keys of a tour in the headless backend.
@@ -37,8 +40,7 @@ RgbImage HeadlessScreen(const parity::Tour& tour, std::size_t count) {
   std::vector<KeyPress> keys;
   for (std::size_t i = 0; i < count; ++i) keys.push_back(PressOf(tour.strokes[i]));
   HeadlessBackend backend(std::move(keys));
-  RunToTheEnd(backend);
-  return RenderShown(TheDisplay());
+  return RunToTheEnd(backend);
 }
 
 class WindowTour : public testing::TestWithParam<std::size_t> {

@@ -10,6 +10,7 @@
 #include "reader/reader.h"
 #include "reader/reader_state.h"
 #include "services/machine.h"
+#include "services/session.h"
 
 namespace qv::album {
 namespace {
@@ -17,8 +18,9 @@ namespace {
 // The shown screen's PNG, or nullopt with `error`.
 std::optional<std::string> PlayedPicture(const AlbumScreen& screen, std::vector<TextRegion>& text,
                                          std::string& error) {
-  if (!ShowScreen(screen, error)) return std::nullopt;
-  const Display& display = TheDisplay();
+  const std::optional<Display> shown = ShowScreen(screen, error);
+  if (!shown) return std::nullopt;
+  const Display& display = *shown;
   text = ScreenTextRegions(display);
   std::string why;
   auto png = EncodePng(MonitorPicture(display), &why);
@@ -34,12 +36,12 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
 
 }  // namespace
 
-bool ShowScreen(const AlbumScreen& screen, std::string& error) {
+std::optional<Display> ShowScreen(const AlbumScreen& screen, std::string& error) {
   auto keys = ParseKeyScript(screen.keys, error);
-  if (!keys) return false;
+  if (!keys) return std::nullopt;
   HeadlessBackend backend(std::move(*keys));
+  const Session session(backend);
   try {
-    StartReaderSession(backend);
     RunReader();
   } catch (const ReaderStop&) {
     // the script is used up: the screen is shown
@@ -47,9 +49,9 @@ bool ShowScreen(const AlbumScreen& screen, std::string& error) {
   if (TheDisplay().screen != screen.screen || ThePage().currentPage != screen.page) {
     error = "the keys '" + screen.keys + "' lead to page " + std::to_string(ThePage().currentPage) +
             ", not to the screen " + screen.image;
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return TheDisplay();
 }
 
 bool WriteAlbum(const std::filesystem::path& out, std::string& error) {

@@ -3,15 +3,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "album_plan.h"
+#include "platform/display.h"
 
 namespace qv::album {
 
-// Runs the reader from the start with the screen's keys, in the current folder; the display then
-// shows the screen. False with `error` when the keys do not lead to the screen planned.
-bool ShowScreen(const AlbumScreen& screen, std::string& error);
+// Runs the reader from the start with the screen's keys, in the current folder, in a session of
+// its own; the display it leaves shows the screen. Nothing with `error` when the keys do not
+// lead to the screen planned.
+std::optional<Display> ShowScreen(const AlbumScreen& screen, std::string& error);
 
 // Plays every screen of AlbumPlan() with the files of the current folder and writes the
 // album into `out`: its pictures under images/ (made if need be), a page for each of the

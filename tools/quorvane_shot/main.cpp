@@ -15,6 +15,7 @@
 #include "services/machine.h"
 #include "services/page_contract.h"
 #include "issue_loading.h"
+#include "services/session.h"
 #include "shot_options.h"
 
 namespace {
@@ -75,9 +76,9 @@ int RunShot(int argc, char** argv) {
   }
 
   qv::HeadlessBackend backend(std::move(*keys));
+  const qv::Session session(backend);
   std::string outcome;
   try {
-    qv::StartReaderSession(backend);
     outcome = "exited " + std::to_string(qv::RunReader());
   } catch (const qv::ReaderStop& stop) {
     outcome = stop.kind == qv::ReaderStop::Kind::kScriptUsedUp ? "waiting" : "exited " + std::to_string(stop.exit_code);

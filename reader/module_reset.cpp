@@ -1,9 +1,9 @@
-// The reader owns the reset of every module's run state, from the services up to the puzzles.
+// The reader owns the reset of every module's run state above the services, at the start of
+// each run of the reader within its session.
 #include "puzzles/crossword/crossword_page.h"
 #include "puzzles/numbergrid/number_grid.h"
 #include "reader/reader.h"
 #include "reader/reader_state.h"
-#include "services/machine.h"
 
 namespace qv {
 
@@ -11,11 +11,6 @@ void ResetReaderModules() {
   ResetReaderState();
   ResetNumberGridState();
   ResetCrosswordState();
-}
-
-void StartReaderSession(Backend& backend) {
-  StartSession(backend);
-  ResetReaderModules();
 }
 
 }  // namespace qv

@@ -1,0 +1,86 @@
+// The attachment of sessions, and the stand-in for the time none is attached.
+#include "services/session.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace qv {
+namespace {
+
+// Stands in until an entry point attaches a session: nothing is shown, and a wait for a key
+// ends the program as a used-up key script does, so nothing can block.
+class DetachedBackend final : public Backend {
+ public:
+  void Step(const Display&, Keyboard&) override {}
+  void WaitForKey(const Display&, Keyboard&) override { throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0}; }
+  void Poll(const Display&, Keyboard&) override {}
+  void WaitWhilePaused(const Display&, Keyboard&) override { throw ReaderStop{ReaderStop::Kind::kScriptUsedUp, 0}; }
+  void PaceDrawing(const Display&, Keyboard&, int) override {}
+  void Bell() override {}
+  double SecondsSinceMidnight() override { return 0; }
+  void ShowFinalScreen(const Display&) override {}
+};
+
+// The innermost attached session. Sessions nest: each keeps the one it was started inside.
+Session* attached = nullptr;
+
+// Each session's display counts its changes from a base of its own, so that a backend that
+// shows several sessions one after the other never takes a new display for a frame it showed.
+constexpr int kGenerationBits = 32;
+std::uint64_t sessions_started = 0;
+
+}  // namespace
+
+Session::Session(Backend& backend) : Session(backend, Attachment::kAttached) {}
+
+Session::Session(Backend& backend, Attachment attachment)
+    : backend_(backend),
+      keyboard_([this] { backend_.Bell(); }),
+      file_read_call_(&::read),
+      attachment_(attachment) {
+  display_.ega_palette = kDefaultEgaPalette;
+  display_.generation = ++sessions_started << kGenerationBits;
+  if (attachment_ == Attachment::kAttached) {
+    outer_ = attached;
+    attached = this;
+  }
+}
+
+Session::~Session() {
+  if (attachment_ == Attachment::kAttached) {
+    // Normally the innermost one ends; one that ends out of turn is taken out of the chain.
+    if (attached == this) {
+      attached = outer_;
+    } else {
+      for (Session* inner = attached; inner != nullptr; inner = inner->outer_) {
+        if (inner->outer_ == this) {
+          inner->outer_ = outer_;
+          break;
+        }
+      }
+    }
+  }
+  // The modules' parts end newest first, before the machine they may refer to.
+  while (!parts_.empty()) parts_.pop_back();
+}
+
+void* Session::Find(const void* key) const {
+  const auto found = std::find_if(parts_.begin(), parts_.end(), [key](const Slot& slot) { return slot.key == key; });
+  return found == parts_.end() ? nullptr : found->part.get();
+}
+
+void* Session::Keep(const void* key, Owned part) {
+  parts_.push_back({key, std::move(part)});
+  return parts_.back().part.get();
+}
+
+Session& TheSession() {
+  if (attached != nullptr) return *attached;
+  static DetachedBackend detached_backend;
+  static Session stand_in(detached_backend, Session::Attachment::kStandIn);
+  return stand_in;
+}
+
+}  // namespace qv
