@@ -54,6 +54,8 @@ void PrintCharacters(std::string_view text);
 void EraseBehindCursor();
 
 // --- Keyboard and files ---------------------------------------------------------------------
+// Closes the attached session's file number 1 without a step check (the files change).
+void ForgetTextFile();
 // File number 1 is read through a buffer of this many bytes.
 inline constexpr std::size_t kTextFileBufferSize = 4096;
 // The read call behind file number 1, with the contract of POSIX read; tests put in one that

@@ -154,6 +154,8 @@ bool IsPlainName(std::string_view name) {
 
 FileReadCall& TextFileReadCall() { return TheSession().file_read_call(); }
 
+void ForgetTextFile() { FileNumberOne().Close(); }
+
 Outcome OpenTextFile(std::string_view name) {
   CheckBetweenSteps();
   TextFile& file = FileNumberOne();
