@@ -14,7 +14,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 
 expected=(usr/bin/quorvane usr/share/quorvane/PORTRAIT.QVP
           "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml"
-          usr/share/man/man1/quorvane.1.gz)
+          usr/share/man/man1/quorvane.1.gz "usr/share/mime/packages/$app.xml")
 for part in $(seq 1 12); do expected+=("usr/share/quorvane/S$part"); done
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png"); done
@@ -34,7 +34,7 @@ done
 [ -x "$root/usr/bin/quorvane" ] || fail "the program is not executable"
 version=$("$root/usr/bin/quorvane" --version)
 [[ $version =~ ^quorvane\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
-grep -qx "Exec=quorvane" "$root/usr/share/applications/$app.desktop" || fail "the menu entry does not start quorvane"
+grep -qx "Exec=quorvane %f" "$root/usr/share/applications/$app.desktop" || fail "the menu entry does not start quorvane on a file"
 grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" || fail "the menu entry names another icon"
 
 if command -v desktop-file-validate >/dev/null; then
@@ -50,4 +50,21 @@ if command -v groff >/dev/null; then
   [ -z "$warnings" ] || fail "the manual page: $warnings"
 fi
 grep -q "writes no files but these two" <<<"$manual" || fail "the manual page does not say what is written"
+
+# A file manager's view of an issue file: its type from the installed MIME package, and the
+# reader as the program that opens that type (the databases built as the system's triggers do).
+mime_type=$(sed -n 's/.*mime-type type="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/$app.xml")
+grep -qx "MimeType=$mime_type;" "$root/usr/share/applications/$app.desktop" || fail "the menu entry does not open $mime_type"
+if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null && command -v gio >/dev/null; then
+  update-mime-database "$root/usr/share/mime"
+  if command -v update-desktop-database >/dev/null; then update-desktop-database "$root/usr/share/applications"; fi
+  mkdir -p "$root/files" "$root/home"
+  (cd "$root/usr/share/quorvane" && python3 -m zipfile -c "$root/files/quorvane-1995-01-16.qvz" S1)
+  found=$(XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" XDG_CURRENT_DESKTOP=GNOME \
+          xdg-mime query filetype "$root/files/quorvane-1995-01-16.qvz")
+  [ "$found" = "$mime_type" ] || fail "an issue file is taken for '$found', not $mime_type"
+  opener=$(XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" XDG_CURRENT_DESKTOP=X-Generic \
+           xdg-mime query default "$mime_type")
+  [ "$opener" = "$app.desktop" ] || fail "$mime_type opens with '$opener', not $app.desktop"
+fi
 echo "install tree: ${#expected[@]} files, all as they should be"
