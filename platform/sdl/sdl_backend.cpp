@@ -458,6 +458,10 @@ void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
 
 void SdlBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
   display_ = &display;
+  if (way_back_) {  // on the way back to where the reader was, the screens passed are not played out
+    TakeEvents(keyboard);
+    return;
+  }
   const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   PresentIfNeeded(display);
   TakeEvents(keyboard);

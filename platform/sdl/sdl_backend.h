@@ -96,7 +96,8 @@ class SdlBackend final : public Backend {
 
   // For the next reader session on this window: the issue's name for the title, no problem
   // shown, and at each of the reader's waits for a key the key `way_back` gives pressed (to bring
-  // it back to the screen it was on), as a person would type it, until it gives none.
+  // it back to the screen it was on), as a person would type it, until it gives none; the
+  // animations on the way are drawn whole without their pauses.
   void StartOver(std::string issue_name, std::function<std::optional<KeyPress>()> way_back = {});
 
   // The text of the window's title now.
