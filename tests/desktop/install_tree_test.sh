@@ -56,7 +56,7 @@ grep -q "writes no files but these two" <<<"$manual" || fail "the manual page do
 mime_type=$(sed -n 's/.*mime-type type="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/$app.xml")
 grep -qx "MimeType=$mime_type;" "$root/usr/share/applications/$app.desktop" || fail "the menu entry does not open $mime_type"
 if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null && command -v gio >/dev/null; then
-  update-mime-database "$root/usr/share/mime"
+  XDG_DATA_DIRS="$root/usr/share" update-mime-database "$root/usr/share/mime"
   if command -v update-desktop-database >/dev/null; then update-desktop-database "$root/usr/share/applications"; fi
   mkdir -p "$root/files" "$root/home"
   (cd "$root/usr/share/quorvane" && python3 -m zipfile -c "$root/files/quorvane-1995-01-16.qvz" S1)
@@ -66,5 +66,31 @@ if command -v update-mime-database >/dev/null && command -v xdg-mime >/dev/null 
   opener=$(XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$root/home" XDG_CURRENT_DESKTOP=X-Generic \
            xdg-mime query default "$mime_type")
   [ "$opener" = "$app.desktop" ] || fail "$mime_type opens with '$opener', not $app.desktop"
+fi
+
+# A double click in a file manager, as it is made: `gio open` on each sample issue file starts the
+# installed reader through the menu entry's association, on Xvfb, and its title names that issue.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v gio >/dev/null; then
+  for display in $(seq 120 199); do [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break; done
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null; rm -rf "$root"' EXIT
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  for issue_file in "$build"/issue-files/quorvane-*.qvz; do
+    date=$(python3 -c 'import sys, zipfile; print(next(l[7:] for l in zipfile.ZipFile(sys.argv[1]).read("issue.txt").decode().splitlines() if l.startswith("date = ")))' "$issue_file")
+    env DISPLAY=":$display" HOME="$root/home" XDG_CONFIG_HOME="$root/home/config" XDG_DATA_DIRS="$root/usr/share" \
+        XDG_DATA_HOME="$root/home" XDG_CURRENT_DESKTOP=X-Generic PATH="$root/usr/bin:$PATH" gio open "$issue_file"
+    title=
+    for _ in $(seq 600); do
+      window=$(DISPLAY=":$display" xdotool search --onlyvisible --class '^quorvane$' 2>/dev/null | head -1 || true)
+      [ -n "$window" ] && title=$(DISPLAY=":$display" xprop -id "$window" _NET_WM_NAME 2>/dev/null || true)
+      [[ $title == *"$date"* ]] && break
+      sleep 0.1
+    done
+    [[ $title == *"$date"* ]] || fail "a double click on $(basename "$issue_file") showed no window naming $date: '$title'"
+    DISPLAY=":$display" xdotool windowclose "$window"
+    for _ in $(seq 100); do pgrep -f "^$root/usr/bin/quorvane" >/dev/null || break; sleep 0.1; done
+    echo "double click: $(basename "$issue_file") opened as ${title#*= }"
+  done
 fi
 echo "install tree: ${#expected[@]} files, all as they should be"
