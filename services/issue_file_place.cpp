@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "services/services_state.h"
+
 namespace qv {
 namespace {
 
@@ -12,7 +14,10 @@ IssueFilePlace& Place() {
 
 }  // namespace
 
-void UseIssueFilePlace(IssueFilePlace place) { Place() = std::move(place); }
+void UseIssueFilePlace(IssueFilePlace place) {
+  ForgetTextFile();  // a file open now may be one of the place's held files
+  Place() = std::move(place);
+}
 
 const IssueFilePlace& CurrentIssueFilePlace() { return Place(); }
 

@@ -62,6 +62,22 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedIssue{"StoryFileTheDiskCannotRead", "S5", "unreadable", "Input/output error"}),
     [](const testing::TestParamInfo<DamagedIssue>& info) { return info.param.name; });
 
+// An issue named with --issue is opened whole first: an incomplete one makes no album, and the
+// line names what is missing in the issue check's words.
+TEST(AlbumFaults, AnIncompleteIssueMakesNoAlbum) {
+  const test::ScratchDirectory scratch("qv-album-faults");
+  const fs::path issue = scratch.path() / "1995-01-16";
+  fs::copy(QV_SOURCE_DIR "/issues/1995-01-16", issue, fs::copy_options::recursive);
+  fs::remove(issue / "text" / "survey.txt");
+  const fs::path out = scratch.path() / "album";
+  const AlbumRun run = RunAlbum("--issue '" + issue.string() + "' '" + out.string() + "'");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.output, "quorvane-album: " + issue.string() +
+                            "/text/survey.txt:1:1: the file is missing or cannot be read \u2014 every issue has the text "
+                            "of the survey over the flag here\n");
+  EXPECT_FALSE(fs::exists(out));
+}
+
 TEST(AlbumFaults, AFolderWithoutTheIssueMakesNoAlbum) {
   const test::ScratchDirectory scratch("qv-album-faults");
   const AlbumRun run = RunAlbum("--data '" + scratch.path().string() + "' '" + (scratch.path() / "album").string() + "'");

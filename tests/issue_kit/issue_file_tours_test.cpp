@@ -130,5 +130,18 @@ TEST(ShotIssueOption, OpensTheIssueFileOrSaysWhyNot) {
             "quorvane-shot: " + scratch.PathOf("broken.qvz") + ": this is not an issue file (not a zip archive)\n");
 }
 
+// The album of an issue file: the issue's own pages, by its own date.
+TEST(AlbumIssueOption, MakesTheAlbumOfTheIssueFile) {
+  const test::ScratchDirectory scratch("qv-album-issue");
+  const std::string out = scratch.PathOf("album");
+  const auto made = test::RunInShell(QV_ALBUM_PROGRAM " --issue " QV_SAMPLE_ISSUE_FILES_DIR "/quorvane-1995-01-16.qvz " + out +
+                                     " 2>&1");
+  ASSERT_EQ(made.exit_code, 0) << made.output;
+  std::ifstream index(out + "/index.html");
+  const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+  EXPECT_NE(html.find("January 16, 1995"), std::string::npos);
+  EXPECT_EQ(html.find("January 9, 1995"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qv::issue

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "services/issue_file_place.h"
 #include "services_fixture.h"
 #include "tests/read_faults.h"
 #include "tests/support/scratch_directory.h"
@@ -40,7 +41,30 @@ class TextFileTest : public ServicesTest {
   CurrentDirectory in_scratch_{scratch_.path()};
 };
 
-TEST_F(TextFileTest, TextLineRules) {
+// Where the issue's file is: in the current directory (the built-in issue), in an issue's
+// folder, or held in memory (an issue file's member). File number 1 reads each the same way.
+enum class FilePlace { kCurrentDirectory, kIssueFolder, kHeldInMemory };
+
+class TextFileInEveryPlace : public TextFileTest, public testing::WithParamInterface<FilePlace> {
+ protected:
+  void TearDown() override {
+    TextFileTest::TearDown();
+    UseIssueFilePlace({});
+  }
+  void Put(const std::string& name, const std::string& bytes) {
+    switch (GetParam()) {
+      case FilePlace::kCurrentDirectory: Write(name, bytes); break;
+      case FilePlace::kIssueFolder:
+        fs::create_directories("issue");
+        Write("issue/" + name, bytes);
+        UseIssueFilePlace({"issue", {}});
+        break;
+      case FilePlace::kHeldInMemory: UseIssueFilePlace({{}, {{name, bytes}}}); break;
+    }
+  }
+};
+
+TEST_P(TextFileInEveryPlace, TextLineRules) {
   using Lines = std::vector<std::string>;
   struct Case {
     const char* name;
@@ -64,7 +88,7 @@ TEST_F(TextFileTest, TextLineRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("S1", c.bytes);
+    Put("S1", c.bytes);
     ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
     EXPECT_EQ(ReadAll(), c.lines);
     std::string line = "stale";
@@ -74,12 +98,17 @@ TEST_F(TextFileTest, TextLineRules) {
   }
 }
 
-TEST_F(TextFileTest, LinesLongerThanTheBufferStreamWhole) {
+TEST_P(TextFileInEveryPlace, LinesLongerThanTheBufferStreamWhole) {
   const std::string long_line(10000, 'q');
-  Write("S2", long_line + "\r\n" + long_line);
+  Put("S2", long_line + "\r\n" + long_line);
   ASSERT_EQ(OpenTextFile("S2"), Outcome::kOk);
   EXPECT_EQ(ReadAll(), (std::vector<std::string>{long_line, long_line}));
+  // A file the issue does not hold stays missing, wherever the issue is.
+  EXPECT_EQ(OpenTextFile("S3"), Outcome::kFileError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, TextFileInEveryPlace,
+                         testing::Values(FilePlace::kCurrentDirectory, FilePlace::kIssueFolder, FilePlace::kHeldInMemory));
 
 TEST_F(TextFileTest, OnlyRegularFilesOfTheCurrentDirectoryOpen) {
   fs::create_directory("S3");
@@ -166,7 +195,7 @@ TEST_F(TextFileTest, AReadErrorIsReportedOnceAndNotTakenForTheEnd) {
   }
 }
 
-TEST_F(TextFileTest, LinesEndAtTheLimitDroppedBytesCounted) {
+TEST_P(TextFileInEveryPlace, LinesEndAtTheLimitDroppedBytesCounted) {
   using Lines = std::vector<std::string>;
   const std::string a_limit(kLineLimit, 'a');
   const std::string nul_limit(kLineLimit, '\0');
@@ -188,7 +217,7 @@ TEST_F(TextFileTest, LinesEndAtTheLimitDroppedBytesCounted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("S1", c.bytes);
+    Put("S1", c.bytes);
     ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
     EXPECT_EQ(ReadAll(), c.lines);
     CloseTextFile();

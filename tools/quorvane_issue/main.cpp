@@ -1,7 +1,8 @@
 // quorvane-issue: the editor's tool for an issue's folder.
 //
-//   quorvane-issue check DIR     every problem of the issue at once, "file:line:column: what is
-//                                wrong — what fits"; exit 1 when there is one, else one summary line
+//   quorvane-issue check ISSUE   every problem of the issue (a folder or an issue file) at once,
+//                                "file:line:column: what is wrong — what fits"; exit 1 when there
+//                                is one, else one summary line
 //   quorvane-issue new DIR       a new issue folder from the current one (--from FOLDER), dated
 //                                the next Monday, with the next issue number
 //   quorvane-issue pack DIR OUT.qvz  the issue as one issue file, after the check passes
@@ -11,9 +12,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "check.h"
 #include "check_crossword.h"
+#include "issue_archive.h"
 #include "new_issue.h"
 #include "pack.h"
 #include "prepare.h"
@@ -22,7 +25,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: quorvane-issue check DIR\n"
+  std::cerr << "usage: quorvane-issue check DIR|FILE.qvz\n"
                "       quorvane-issue new DIR [--from FOLDER]\n"
                "       quorvane-issue pack DIR OUT.qvz\n"
                "       quorvane-issue publish DIR OUT\n"
@@ -30,10 +33,24 @@ int Usage() {
   return 2;
 }
 
+enum class IssueForm { kFolder, kFolderOrFile };
+
 // Every problem on standard error; the summary on standard output when there is no error.
-bool Check(const std::string& folder) {
-  const auto report = qv::issue::CheckIssue(folder, qv::issue::kWordList);
-  for (const auto& problem : report.problems) std::cerr << problem.Describe(folder) << "\n";
+bool Check(const std::string& issue, IssueForm form) {
+  std::error_code error;
+  qv::issue::CheckReport report;
+  if (form == IssueForm::kFolderOrFile && std::filesystem::is_regular_file(issue, error)) {
+    const auto read = qv::issue::ReadIssueArchiveFile(issue);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+      std::cerr << *problem << "\n";
+      return false;
+    }
+    report = qv::issue::CheckIssue(qv::issue::EntriesSource(std::get<qv::issue::IssueEntries>(read)), issue,
+                                   qv::issue::kWordList);
+  } else {
+    report = qv::issue::CheckIssue(issue, qv::issue::kWordList);
+  }
+  for (const auto& problem : report.problems) std::cerr << problem.Describe(issue) << "\n";
   if (report.HasErrors()) return false;
   std::cout << report.summary << "\n";
   return true;
@@ -44,9 +61,9 @@ bool Check(const std::string& folder) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
-  if (command == "check" && argc == 3) return Check(argv[2]) ? 0 : 1;
+  if (command == "check" && argc == 3) return Check(argv[2], IssueForm::kFolderOrFile) ? 0 : 1;
   if (command == "pack" && argc == 4) {
-    if (!Check(argv[2])) return 1;
+    if (!Check(argv[2], IssueForm::kFolder)) return 1;
     const std::string failure = qv::issue::PackIssue(argv[2], argv[3]);
     if (failure.empty()) {
       std::cout << argv[3] << ": the issue file of " << argv[2] << "\n";
