@@ -14,6 +14,7 @@ namespace qv {
 namespace {
 
 constexpr std::uint32_t kSaveEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
+constexpr std::uint32_t kWatchedEvents = kSaveEvents | IN_CREATE | IN_ONLYDIR;
 
 // Editors' swap files, backups and lock files; never part of an issue.
 bool EditorsOwn(std::string_view name) { return name.empty() || name.front() == '.' || name.back() == '~'; }
@@ -32,22 +33,29 @@ std::unique_ptr<FolderWatch> FolderWatch::Open(const std::filesystem::path& fold
     close(inotify_fd);
     return nullptr;
   }
-  std::unique_ptr<FolderWatch> watch(new FolderWatch(inotify_fd, stop_fd));
-  const auto add = [&](const std::filesystem::path& path) {
-    if (inotify_add_watch(inotify_fd, path.c_str(), kSaveEvents | IN_ONLYDIR) >= 0) return true;
-    error = "cannot watch the folder " + path.string() + ": " + std::strerror(errno);
-    return false;
-  };
-  if (!add(folder)) return nullptr;
+  std::unique_ptr<FolderWatch> watch(new FolderWatch(inotify_fd, stop_fd, folder));
+  if (!watch->Add(folder, error)) return nullptr;
   std::error_code failure;
   for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
-    if (entry.is_directory(failure) && !EditorsOwn(entry.path().filename().string()) && !add(entry.path())) return nullptr;
+    if (entry.is_directory(failure) && !EditorsOwn(entry.path().filename().string()) && !watch->Add(entry.path(), error)) {
+      return nullptr;
+    }
   }
   if (failure) {
     error = "cannot read the folder " + folder.string() + ": " + failure.message();
     return nullptr;
   }
   return watch;
+}
+
+bool FolderWatch::Add(const std::filesystem::path& folder, std::string& error) {
+  const int watch = inotify_add_watch(inotify_fd_, folder.c_str(), kWatchedEvents);
+  if (watch < 0) {
+    error = "cannot watch the folder " + folder.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  if (folder_watch_ < 0) folder_watch_ = watch;
+  return true;
 }
 
 FolderWatch::~FolderWatch() {
@@ -69,7 +77,12 @@ bool FolderWatch::TakeEvents() {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       const std::string_view name = event->len > 0 ? std::string_view(event->name) : std::string_view();
-      if ((event->mask & kSaveEvents) != 0 && (event->mask & IN_ISDIR) == 0 && !EditorsOwn(name)) saved = true;
+      const bool folder = (event->mask & IN_ISDIR) != 0;
+      if ((event->mask & kSaveEvents) != 0 && !folder && !EditorsOwn(name)) saved = true;
+      if ((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0 && folder && event->wd == folder_watch_ && !EditorsOwn(name)) {
+        std::string ignored;  // a folder gone again at once is nothing to watch
+        Add(folder_ / std::string(name), ignored);
+      }
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -15,7 +16,7 @@ enum class WatchResult { kSaved, kTimedOut, kStopped, kFailed };
 
 class FolderWatch {
  public:
-  // Watches `folder` and the folders in it (the text/), nullptr with `error` set in
+  // Watches `folder` and the folders in it (the text/, and one made later), nullptr with `error` set in
   // words a user knows when the folder cannot be watched.
   static std::unique_ptr<FolderWatch> Open(const std::filesystem::path& folder, std::string& error);
   ~FolderWatch();
@@ -33,12 +34,17 @@ class FolderWatch {
   void Stop();
 
  private:
-  FolderWatch(int inotify_fd, int stop_fd) : inotify_fd_(inotify_fd), stop_fd_(stop_fd) {}
-  // Reads the events waiting; whether one of them is a save of the files.
+  FolderWatch(int inotify_fd, int stop_fd, std::filesystem::path folder)
+      : inotify_fd_(inotify_fd), stop_fd_(stop_fd), folder_(std::move(folder)) {}
+  bool Add(const std::filesystem::path& folder, std::string& error);
+  // Reads the events waiting; whether one of them is a save of the files. A folder
+  // made in the folder is watched from then on.
   bool TakeEvents();
 
   int inotify_fd_;
   int stop_fd_;
+  std::filesystem::path folder_;
+  int folder_watch_ = -1;  // the folder's own watch
 };
 
 }  // namespace qv

@@ -81,6 +81,16 @@ TEST_F(FolderWatchEdits, ASaveOfSeveralFilesIsOneChange) {
   EXPECT_EQ(watch->WaitForSave(kSettle, kQuiet), WatchResult::kTimedOut);
 }
 
+TEST_F(FolderWatchEdits, AFolderMadeLaterIsWatchedToo) {
+  std::string error;
+  const auto watch = FolderWatch::Open(issue_, error);
+  ASSERT_NE(watch, nullptr) << error;
+  fs::create_directories(issue_ / "drafts");
+  EXPECT_EQ(watch->WaitForSave(kSettle, kQuiet), WatchResult::kTimedOut) << "an empty folder is no save";
+  Write(issue_ / "drafts" / "letter.txt", "Dear editor,\n");
+  EXPECT_EQ(watch->WaitForSave(kSettle, kQuiet), WatchResult::kSaved);
+}
+
 TEST_F(FolderWatchEdits, StopEndsAWaitWithoutATimeout) {
   std::string error;
   const auto watch = FolderWatch::Open(issue_, error);

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (command == "publish" && argc == 4) {
-    if (!Check(argv[2])) return 1;
+    if (!Check(argv[2], IssueForm::kFolder)) return 1;
     std::string written;
     std::error_code failure;
     const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", failure);
