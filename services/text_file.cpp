@@ -1,6 +1,7 @@
 // File number 1: a text file of the issue read line by line, streamed through a small buffer:
-// from the current directory or the issue's folder, or from the issue file's members in memory. Only regular files open, so a directory, device or pipe of the same name counts
-// as missing and nothing can block the reader. A read error is not taken for the file's end: the
+// from the current directory or the issue's folder, or from the issue file's members in memory.
+// Only regular files open, so a directory, device or pipe of the same name counts as missing and
+// nothing can block the reader. A read error is not taken for the file's end: the
 // next ReadTextLine fails, so that the page can say the file could not be read.
 #include <fcntl.h>
 #include <sys/stat.h>
