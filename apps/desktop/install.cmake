@@ -13,6 +13,9 @@ configure_file(${desktop}/${QV_APP_ID}.desktop.in ${metadata}/${QV_APP_ID}.deskt
 configure_file(${desktop}/${QV_APP_ID}.metainfo.xml.in ${metadata}/${QV_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${metadata}/${QV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metadata}/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The issue file's type (*.qvz), so that a file manager opens an issue file with the reader.
+configure_file(${desktop}/${QV_APP_ID}.mime.xml.in ${metadata}/${QV_APP_ID}.xml @ONLY)
+install(FILES ${metadata}/${QV_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${QV_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # The manual page names the installed issue's folder; it is installed compressed, as Debian's are.

@@ -10,16 +10,21 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <thread>
+#include <variant>
 #include <vector>
 
 #include "apps/desktop/command_line.h"
 #include "apps/desktop/emblem_icon.h"
+#include "apps/desktop/folder_watch.h"
+#include "apps/desktop/way_back.h"
 #include "apps/desktop/issue_folder.h"
 #include "issue_loading.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_settings.h"
 #include "reader/current_screen.h"
 #include "reader/reader.h"
+#include "reader/reader_state.h"
 #include "services/issue_text.h"
 #include "platform/cp437.h"
 #include "services/session.h"
@@ -105,14 +110,83 @@ void KeepWindowAtTheEnd() {
   if (g_window != nullptr) KeepWindow(*g_window);
 }
 
-int RunInWindow(qv::sdl::SdlBackend& backend) {
-  const qv::Session session(backend);
-  try {
-    return qv::RunReader();
-  } catch (const qv::ReaderStop& stop) {
-    return stop.exit_code;  // a user break (130) or the window closed (0)
+// An issue dropped on the window or saved in the watched folder, loaded whole and checked,
+// waiting for the reader to end so that it is shown from the next session on.
+std::optional<qv::issue::LoadedIssue> g_next_issue;
+
+// Empty when the issue at `path` is ready to be shown; else its problem, also on the terminal.
+std::string LoadNextIssue(const std::string& path) {
+  auto loaded = qv::issue::LoadIssue(path);
+  if (const auto* problem = std::get_if<std::string>(&loaded)) {
+    std::fprintf(stderr, "quorvane: %s\n", problem->c_str());
+    return *problem;
+  }
+  g_next_issue = std::move(std::get<qv::issue::LoadedIssue>(loaded));
+  return {};
+}
+
+enum class AfterReopen { kTitle, kSameScreen };
+
+// The way back turns at most half the pages and passes three offers: a way longer than this is
+// lost, and the reader is left where it got to.
+constexpr int kMostKeysBack = 24;
+
+// The reader, started over on each issue opened meanwhile: a dropped one at its title, a saved
+// one (the live preview) at the screen it was on.
+int RunInWindow(qv::sdl::SdlBackend& backend, AfterReopen after_reopen) {
+  for (;;) {
+    std::function<std::optional<qv::KeyPress>()> way_back;
+    {
+      const qv::Session session(backend);
+      try {
+        return qv::RunReader();
+      } catch (const qv::ReaderStop& stop) {
+        if (!backend.TakeReopen() || !g_next_issue) return stop.exit_code;  // a user break (130) or the window closed (0)
+      }
+      // The place is this session's; the way back is walked in the next one.
+      if (after_reopen == AfterReopen::kSameScreen) {
+        way_back = [target = qv::CurrentPlace(), keys_left = kMostKeysBack]() mutable -> std::optional<qv::KeyPress> {
+          if (keys_left-- == 0) return std::nullopt;
+          return qv::NextKeyBack(qv::CurrentPlace(), target, qv::kPageCount);
+        };
+      }
+    }
+    qv::issue::UseIssue(std::move(*g_next_issue));
+    g_next_issue.reset();
+    backend.StartOver(IssueName(), std::move(way_back));
   }
 }
+
+// The live preview: each save in the folder (once it is quiet for a moment) opens it again.
+class PreviewWatch {
+ public:
+  bool Start(const std::string& folder) {
+    std::string error;
+    watch_ = qv::FolderWatch::Open(folder, error);
+    if (watch_ == nullptr) {
+      std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+      return false;
+    }
+    thread_ = std::thread([this, folder] {
+      while (watch_->WaitForSave(kSettle) == qv::WatchResult::kSaved) {
+        std::fprintf(stderr, "quorvane: %s saved; opening it again\n", folder.c_str());
+        qv::sdl::SdlBackend::PostOpen(folder);
+      }
+    });
+    return true;
+  }
+  ~PreviewWatch() {
+    if (!thread_.joinable()) return;
+    watch_->Stop();
+    thread_.join();
+  }
+
+ private:
+  // An editor's save of several files, or a save written in steps, is one change.
+  static constexpr std::chrono::milliseconds kSettle{60};
+  std::unique_ptr<qv::FolderWatch> watch_;
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -131,7 +205,9 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qv::VersionLine().c_str());
     return 0;
   }
-  if (line->issue) {
+  if (line->watch_folder) {
+    if (!OpenNamedIssue(*line->watch_folder)) return 1;
+  } else if (line->issue) {
     if (!OpenNamedIssue(*line->issue)) return 1;
   } else if (!EnterIssueFolder(*line)) {
     return qv::kUsageExitCode;
@@ -144,15 +220,18 @@ int main(int argc, char** argv) {
   options.screen_name = qv::CurrentScreenName;
   options.issue_name = IssueName();
   options.last_words = KeepWindowAtTheEnd;
+  options.open_issue = LoadNextIssue;
   auto backend = qv::sdl::SdlBackend::Create(options, error);
   if (!backend) {
     std::fprintf(stderr, "quorvane: %s\n", error.c_str());
     return 1;
   }
   g_window = backend.get();
+  PreviewWatch preview;
+  if (line->watch_folder && !preview.Start(*line->watch_folder)) return 1;
   int exit_code = 1;
   try {
-    exit_code = RunInWindow(*backend);
+    exit_code = RunInWindow(*backend, line->watch_folder ? AfterReopen::kSameScreen : AfterReopen::kTitle);
   } catch (const std::bad_alloc&) {
     std::fputs("quorvane: out of memory\n", stderr);
   }

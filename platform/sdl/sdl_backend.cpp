@@ -12,9 +12,12 @@
 #include <clocale>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "platform/screen_text.h"
 #include "platform/sdl/bell_tone.h"
@@ -44,6 +47,11 @@ bool Interrupted(const Keyboard& keyboard) { return keyboard.break_pending() || 
 // it was started from closed), a request to close, so the window's place is kept. A thread of its own takes them with sigwait and posts an event, which also wakes a wait in
 // SDL_WaitEvent (a signal handler could not: the wait would just go on after it).
 Uint32 g_signal_event = static_cast<Uint32>(-1);
+
+// Issues posted to the window from other threads, each with an event that wakes a wait.
+Uint32 g_open_event = static_cast<Uint32>(-1);
+std::mutex g_posted_mutex;
+std::deque<std::string> g_posted_issues;
 
 void BlockTerminationSignals(sigset_t& signals) {
   sigemptyset(&signals);
@@ -227,6 +235,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->screen_name_ = options.screen_name;
   backend->issue_name_ = options.issue_name;
+  backend->open_issue_ = options.open_issue;
   const std::vector<PixelRect> areas = UsableDisplayAreas();
   const PixelRect window = RestoredWindow(options.kept, areas, InitialWindow(areas.front()));
   backend->window_ = SDL_CreateWindow(options.issue_name.c_str(), window.x, window.y, window.w, window.h,
@@ -259,6 +268,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
   if (options.fullscreen || options.kept.fullscreen) backend->ToggleFullscreen();
   SDL_StartTextInput();
   g_signal_event = SDL_RegisterEvents(1);
+  g_open_event = SDL_RegisterEvents(1);
   StartSignalThread(signals);
   return backend;
 }
@@ -340,6 +350,16 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
         keyboard.RequestClose();
       }
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        const std::string path = event.drop.file;
+        SDL_free(event.drop.file);
+        OpenIssue(path, keyboard);
+      }
+      break;
+    case SDL_DROPTEXT:
+      SDL_free(event.drop.file);
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       DropTextures();
@@ -349,6 +369,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Keyboard& keyboard) {
       if (event.type == g_signal_event) {
         if (event.user.code == SIGINT) keyboard.Press(KeyPress::Break());
         else keyboard.RequestClose();
+      } else if (event.type == g_open_event) {
+        std::unique_lock lock(g_posted_mutex);
+        if (g_posted_issues.empty()) break;
+        const std::string path = std::move(g_posted_issues.front());
+        g_posted_issues.pop_front();
+        lock.unlock();
+        OpenIssue(path, keyboard);
       }
       break;
   }
@@ -399,6 +426,10 @@ void SdlBackend::Step(const Display& display, Keyboard& keyboard) {
 void SdlBackend::WaitForKey(const Display& display, Keyboard& keyboard) {
   display_ = &display;
   const KeyWait wait(keyboard);  // a key pressed from now on ends it; a break waits for one
+  if (way_back_) {
+    if (const auto key = way_back_()) keyboard.Press(*key);
+    else way_back_ = nullptr;
+  }
   TakeEvents(keyboard);
   if (wait.Over(keyboard)) return;
   Present(display);
@@ -427,6 +458,10 @@ void SdlBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
 
 void SdlBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
   display_ = &display;
+  if (way_back_) {  // on the way back to where the reader was, the screens passed are not played out
+    TakeEvents(keyboard);
+    return;
+  }
   const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   PresentIfNeeded(display);
   TakeEvents(keyboard);
@@ -770,8 +805,43 @@ std::string SdlBackend::Title() const { return title_; }
 
 int SdlBackend::ClosingExitCode() const { return g_closing_exit_code; }
 
+void SdlBackend::PostOpen(const std::string& path) {
+  if (g_open_event == static_cast<Uint32>(-1)) return;
+  {
+    const std::lock_guard lock(g_posted_mutex);
+    g_posted_issues.push_back(path);
+  }
+  SDL_Event event{};
+  event.type = g_open_event;
+  SDL_PushEvent(&event);
+}
+
+void SdlBackend::OpenIssue(const std::string& path, Keyboard& keyboard) {
+  if (!open_issue_ || &keyboard == &final_keyboard_) return;  // nothing to open it with, or the reader has ended
+  std::string problem = open_issue_(path);
+  if (problem.empty()) {
+    reopen_ = true;
+    keyboard.RequestClose();
+    return;
+  }
+  issue_problem_ = std::move(problem);
+  UpdateTitle();
+}
+
+bool SdlBackend::TakeReopen() { return std::exchange(reopen_, false); }
+
+void SdlBackend::StartOver(std::string issue_name, std::function<std::optional<KeyPress>()> way_back) {
+  issue_name_ = std::move(issue_name);
+  issue_problem_.clear();
+  way_back_ = std::move(way_back);
+  break_typed_ = false;
+  present_needed_ = true;
+  UpdateTitle();
+}
+
 void SdlBackend::UpdateTitle() {
   std::string title = issue_name_;
+  if (!issue_problem_.empty()) title += kDash + issue_problem_;
   const std::string words = screen_name_ ? screen_name_().words : "";
   if (!words.empty()) title += kDash + words;
   if (paused_) title += " (paused: press Pause)";

@@ -27,6 +27,10 @@ struct WindowOptions {
   RgbImage icon;            // the window's icon; none when empty
   // The title bar's first words: the issue shown ("The Quorvane, January 9, 1995").
   std::string issue_name = "The Quorvane";
+  // Called when an issue is to be opened in the window (a file dropped on it, or PostOpen):
+  // empty when the issue is ready to be shown, and the reader then ends as at a close, with
+  // TakeReopen() true; else the problem, which the title shows until an issue opens.
+  std::function<std::string(const std::string& path)> open_issue;
   // Names the screen shown, for the title ("The Quorvane — page 9 of 19") and screenshots.
   std::function<ScreenName()> screen_name;
   // Called when the display is taken away from outside (the window killed, the display gone),
@@ -83,6 +87,19 @@ class SdlBackend final : public Backend {
   // once a break has been typed (it always ends the reader, with "*Break*").
   int ClosingExitCode() const;
 
+  // Asks the window to open the issue at `path` as if it were dropped on it; from any thread
+  // (the live preview's watch), waking a wait.
+  static void PostOpen(const std::string& path);
+
+  // Whether the reader ended because an issue was opened (and taken: false the next time).
+  bool TakeReopen();
+
+  // For the next reader session on this window: the issue's name for the title, no problem
+  // shown, and at each of the reader's waits for a key the key `way_back` gives pressed (to bring
+  // it back to the screen it was on), as a person would type it, until it gives none; the
+  // animations on the way are drawn whole without their pauses.
+  void StartOver(std::string issue_name, std::function<std::optional<KeyPress>()> way_back = {});
+
   // The text of the window's title now.
   std::string Title() const;
 
@@ -132,6 +149,8 @@ class SdlBackend final : public Backend {
   // Shows `notice` after the screen's name in the title for a few seconds.
   void Notify(std::string notice);
   void SetPausedTitle(bool paused);
+  // A dropped or posted issue: opened through the window's options, else its problem shown.
+  void OpenIssue(const std::string& path, Keyboard& keyboard);
   void UpdateTitle();
   void NoteWindowPlace();
   // Under a window manager, once the window is shown and its frame known: shrinks and moves the
@@ -165,6 +184,10 @@ class SdlBackend final : public Backend {
 
   std::function<ScreenName()> screen_name_;
   std::string issue_name_;
+  std::function<std::string(const std::string&)> open_issue_;
+  std::string issue_problem_;   // the last issue that could not be opened, in the title
+  bool reopen_ = false;         // the reader was ended to show another issue
+  std::function<std::optional<KeyPress>()> way_back_;  // asked at each wait for a key
   std::string title_;  // as shown
   bool paused_ = false;
   std::string notice_;

@@ -24,7 +24,8 @@ struct LineCase {
 class CommandLineOf : public testing::TestWithParam<LineCase> {};
 
 bool operator==(const CommandLine& a, const CommandLine& b) {
-  return a.action == b.action && a.fullscreen == b.fullscreen && a.data_folder == b.data_folder && a.issue == b.issue;
+  return a.action == b.action && a.fullscreen == b.fullscreen && a.data_folder == b.data_folder && a.issue == b.issue &&
+         a.watch_folder == b.watch_folder;
 }
 
 TEST_P(CommandLineOf, Args) {
@@ -44,21 +45,28 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineOf,
     testing::Values(
         LineCase{"Nothing", {}, CommandLine{}, ""},
-        LineCase{"Fullscreen", {"--fullscreen"}, CommandLine{Action::kRead, true, {}, {}}, ""},
-        LineCase{"Data", {"--data", "/tmp/issue"}, CommandLine{Action::kRead, false, "/tmp/issue", {}}, ""},
-        LineCase{"DataWithEquals", {"--data=dir", "--fullscreen"}, CommandLine{Action::kRead, true, "dir", {}}, ""},
-        LineCase{"HelpWinsOverAnything", {"--bogus", "--help"}, CommandLine{Action::kShowHelp, false, {}, {}}, ""},
-        LineCase{"ShortHelp", {"-h"}, CommandLine{Action::kShowHelp, false, {}, {}}, ""},
-        LineCase{"Version", {"--version"}, CommandLine{Action::kShowVersion, false, {}, {}}, ""},
+        LineCase{"Fullscreen", {"--fullscreen"}, CommandLine{Action::kRead, true, {}, {}, {}}, ""},
+        LineCase{"Data", {"--data", "/tmp/issue"}, CommandLine{Action::kRead, false, "/tmp/issue", {}, {}}, ""},
+        LineCase{"DataWithEquals", {"--data=dir", "--fullscreen"}, CommandLine{Action::kRead, true, "dir", {}, {}}, ""},
+        LineCase{"HelpWinsOverAnything", {"--bogus", "--help"}, CommandLine{Action::kShowHelp, false, {}, {}, {}}, ""},
+        LineCase{"ShortHelp", {"-h"}, CommandLine{Action::kShowHelp, false, {}, {}, {}}, ""},
+        LineCase{"Version", {"--version"}, CommandLine{Action::kShowVersion, false, {}, {}, {}}, ""},
         LineCase{"UnknownOption", {"--bogus"}, std::nullopt, "unknown option '--bogus'" + kHint},
         LineCase{"Issue", {"quorvane-1995-01-16.qvz", "--fullscreen"},
-                 CommandLine{Action::kRead, true, {}, "quorvane-1995-01-16.qvz"}, ""},
+                 CommandLine{Action::kRead, true, {}, "quorvane-1995-01-16.qvz", {}}, ""},
         LineCase{"TwoIssues", {"a.qvz", "b.qvz"}, std::nullopt, "unexpected argument 'b.qvz': one issue at a time" + kHint},
         LineCase{"IssueAndData", {"a.qvz", "--data", "d"}, std::nullopt,
                  "an issue and --data together: the issue holds its own files" + kHint},
         LineCase{"DataWithoutFolder", {"--data"}, std::nullopt, "--data needs a folder, as in --data ~/quorvane" + kHint},
         LineCase{"DataEmpty", {"--data="}, std::nullopt, "--data needs a folder, as in --data ~/quorvane" + kHint},
-        LineCase{"DataTwice", {"--data", "a", "--data", "b"}, std::nullopt, "--data given twice" + kHint}),
+        LineCase{"DataTwice", {"--data", "a", "--data", "b"}, std::nullopt, "--data given twice" + kHint},
+        LineCase{"Watch", {"--watch", "issues/next"}, CommandLine{Action::kRead, false, {}, {}, "issues/next"}, ""},
+        LineCase{"WatchWithEquals", {"--watch=next"}, CommandLine{Action::kRead, false, {}, {}, "next"}, ""},
+        LineCase{"WatchWithoutFolder", {"--watch"}, std::nullopt, "--watch needs a folder, as in --watch ~/quorvane" + kHint},
+        LineCase{"WatchAndAnIssue", {"--watch", "d", "a.qvz"}, std::nullopt,
+                 "--watch with another issue: the watched folder is the issue shown" + kHint},
+        LineCase{"WatchAndData", {"--data", "d", "--watch", "d"}, std::nullopt,
+                 "--watch with another issue: the watched folder is the issue shown" + kHint}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // The program itself, as a person types it: exit codes, and one line on the right stream.
@@ -104,7 +112,7 @@ TEST_F(ProgramCommandLine, HelpListsEachOptionAndVersionIsOneLineOnStandardOutpu
   EXPECT_EQ(help.out, UsageText());
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: quorvane ", 0), 0u);
-  for (const char* option : {"\n  --fullscreen ", "\n  --data DIR ", "\n  -h, --help ", "\n  --version "}) {
+  for (const char* option : {"\n  --fullscreen ", "\n  --data DIR ", "\n  --watch DIR ", "\n  -h, --help ", "\n  --version "}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   std::size_t start = 0;

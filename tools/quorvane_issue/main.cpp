@@ -6,6 +6,7 @@
 //   quorvane-issue new DIR       a new issue folder from the current one (--from FOLDER), dated
 //                                the next Monday, with the next issue number
 //   quorvane-issue pack DIR OUT.qvz  the issue as one issue file, after the check passes
+//   quorvane-issue publish DIR OUT   the checked issue as OUT/<name>.qvz and its album, OUT/album/
 //   quorvane-issue prepare DIR OUT   the run-time files for the reader (run by the build)
 #include <filesystem>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "new_issue.h"
 #include "pack.h"
 #include "prepare.h"
+#include "publish.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ int Usage() {
   std::cerr << "usage: quorvane-issue check DIR|FILE.qvz\n"
                "       quorvane-issue new DIR [--from FOLDER]\n"
                "       quorvane-issue pack DIR OUT.qvz\n"
+               "       quorvane-issue publish DIR OUT\n"
                "       quorvane-issue prepare DIR OUT\n";
   return 2;
 }
@@ -67,6 +70,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::cerr << failure << "\n";
+    return 1;
+  }
+  if (command == "publish" && argc == 4) {
+    if (!Check(argv[2], IssueForm::kFolder)) return 1;
+    std::string written;
+    std::error_code failure;
+    const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", failure);
+    const std::string problem = qv::issue::PublishIssue(argv[2], argv[3], failure ? std::filesystem::path(argv[0]) : tool, written);
+    if (problem.empty()) {
+      std::cout << argv[2] << ": published as " << written << "\n";
+      return 0;
+    }
+    std::cerr << problem << "\n";
     return 1;
   }
   if (command == "new" && (argc == 3 || (argc == 5 && std::string_view(argv[3]) == "--from"))) {

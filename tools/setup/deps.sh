@@ -24,6 +24,9 @@ QV_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev conso
                    libpng-dev zlib1g-dev libzip-dev wamerican)
 # What the tests add: GoogleTest, Google Benchmark, clang with its sanitizer and fuzzer runtimes;
 # the validators of the album's pages, the menu entry and the metadata; the window's tests on X
-# (a virtual display, a window manager, and the tools that type into it and look at it).
+# (a virtual display, a window manager, and the tools that type into it and look at it); a file
+# manager's view of the issue file (its MIME type, the program that opens it, the double click);
+# screenshots for the live preview's measurement.
 QV_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev tidy
-                  desktop-file-utils appstream python3 xvfb xdotool x11-utils openbox)
+                  desktop-file-utils appstream python3 xvfb xdotool x11-utils openbox
+                  shared-mime-info xdg-utils libglib2.0-bin imagemagick)
