@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "machine/colours.h"
+#include "machine/display.h"
 #include "services/graphics_state.h"
-#include "platform/colours.h"
-#include "platform/display.h"
 
 namespace qv {
 

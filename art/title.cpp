@@ -5,7 +5,7 @@
 
 #include "art/graphics.h"
 #include "art/title_glyphs.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "services/issue_text.h"
 #include "services/page_contract.h"
 #include "services/print_at.h"

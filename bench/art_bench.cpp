@@ -9,7 +9,7 @@
 #include "art/graphics.h"
 #include "art/index_book.h"
 #include "bench/memset_yardstick.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "art/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

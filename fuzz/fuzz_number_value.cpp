@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frontends/headless/headless_backend.h"
 #include "pages/qvp_picture.h"
-#include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/scratch_directory.h"

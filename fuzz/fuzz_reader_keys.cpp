@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
-#include "services/machine.h"
+#include "frontends/headless/headless_backend.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 #include "services/services_state.h"
 #include "tests/support/scratch_directory.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/screen_name.h"
+#include "machine/screen_name.h"
 
 namespace qv {
 

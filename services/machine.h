@@ -2,9 +2,9 @@
 // (the program, the snapshot tool, tests) start a session before running any routine.
 #pragma once
 
-#include "platform/backend.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 

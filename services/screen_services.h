@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/fonts.h"
+#include "machine/fonts.h"
 #include "services/machine.h"
 #include "services/services_state.h"
 

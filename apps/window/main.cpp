@@ -15,8 +15,8 @@
 #include "apps/desktop/command_line.h"
 #include "apps/desktop/emblem_icon.h"
 #include "apps/desktop/issue_folder.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/window_settings.h"
+#include "frontends/sdl/sdl_backend.h"
+#include "frontends/window/window_settings.h"
 #include "reader/current_screen.h"
 #include "reader/reader.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/screen.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/image_io.h"
+#include "screen_files/image_io.h"
 #include "services/machine.h"
 
 namespace qv::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 

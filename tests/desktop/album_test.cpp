@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/image_io.h"
+#include "charset/cp437.h"
+#include "screen_files/image_io.h"
 
 namespace qv {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
-#include "platform/image_io.h"
+#include "frontends/headless/headless_backend.h"
+#include "screen_files/image_io.h"
 
 namespace qv::parity {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/fonts.h"
+#include "machine/fonts.h"
 #include "services_fixture.h"
 
 namespace qv::test {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "services/graphics_state.h"
 #include "art/title.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/page_contract.h"
 #include "services/screen_services.h"

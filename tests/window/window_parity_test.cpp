@@ -6,11 +6,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/headless/headless_backend.h"
-#include "services/machine.h"
+#include "frontends/headless/headless_backend.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 #include "tests/parity/key_tours.h"
 #include "tests/window/window_typist.h"
 

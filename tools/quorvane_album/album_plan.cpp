@@ -1,6 +1,6 @@
 #include "album_plan.h"
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "services/issue_files.h"
 #include "services/issue_text.h"
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "charset/cp437.h"
 #include "file_io.h"
-#include "platform/cp437.h"
 #include "services/text_places.h"
 
 namespace qv::issue {

@@ -8,9 +8,9 @@
 #include <new>
 #include <string>
 
-#include "platform/headless/headless_backend.h"
-#include "platform/image_io.h"
+#include "frontends/headless/headless_backend.h"
 #include "reader/reader.h"
+#include "screen_files/image_io.h"
 #include "services/machine.h"
 #include "services/page_contract.h"
 #include "shot_options.h"

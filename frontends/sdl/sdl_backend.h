@@ -1,0 +1,182 @@
+// The reader in a desktop window (SDL2): shows the display, takes the keyboard, sounds the bell.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontends/key_feed.h"
+#include "frontends/pace_deadlines.h"
+#include "frontends/window/frame_scaler.h"
+#include "frontends/window/window_settings.h"
+#include "machine/backend.h"
+#include "machine/screen_name.h"
+#include "screen_out/shown_image.h"
+
+namespace qv::sdl {
+
+// How the window starts, and what it is told of the reader it shows.
+struct WindowOptions {
+  WindowSettings kept;      // the window as it was left last time (none the first time)
+  bool fullscreen = false;  // start full screen whatever was kept (--fullscreen)
+  RgbImage icon;            // the window's icon; none when empty
+  // Names the screen shown, for the title ("The Quorvane — page 9 of 19") and screenshots.
+  std::function<ScreenName()> screen_name;
+  // Called when the display is taken away from outside (the window killed, the display gone),
+  // just before the program ends with the exit code a close has then (ClosingExitCode).
+  void (*last_words)() = nullptr;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // Opens the window: where it was left if that is still on a display, else the largest 4:3
+  // window that fits; nullptr with `error` set (in words a user knows) when there is no
+  // display to open it on.
+  static std::unique_ptr<SdlBackend> Create(const WindowOptions& options, std::string& error);
+  static std::unique_ptr<SdlBackend> Create(std::string& error) { return Create(WindowOptions{}, error); }
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Called between any two steps of the reader, thousands of times a second while it draws.
+  // Takes the window's events at most every few milliseconds and presents the display at most
+  // about 60 times a second when it changed, so a person sees pictures being drawn. Never blocks.
+  void Step(const Display& display, Keyboard& keyboard) override;
+
+  // Called when the reader needs a key. Presents the display first, then sleeps in
+  // SDL_WaitEvent (waking only for events, key repeat or blinking) until a key has been
+  // pressed since the call began, Pause is pressed or the window is closed. A break typed
+  // meanwhile is flagged and acts when the wait has ended.
+  void WaitForKey(const Display& display, Keyboard& keyboard) override;
+
+  // Called by PollKey with an empty buffer: takes pending events without waiting.
+  void Poll(const Display& display, Keyboard& keyboard) override;
+
+  // Called while keyboard.paused is set: presents, shows "paused" in the title and sleeps
+  // until Pause is pressed again, or a break or close arrives.
+  void WaitWhilePaused(const Display& display, Keyboard& keyboard) override;
+
+  // Called by animations: presents the display if it changed, then sleeps, taking events, until
+  // the pause's deadline (the last pause's deadline plus `duration_ms`, see PaceDeadlines);
+  // returns early on a break or close so that the reader can act on it.
+  void PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) override;
+
+  // A short, soft tone, queued without blocking. The sound device is opened for the tone and
+  // closed once it has played, so an idle reader keeps no audio thread; where no device opens
+  // the bell stays silent, and the sound libraries' complaints are kept off the terminal.
+  void Bell() override;
+
+  double SecondsSinceMidnight() override;
+
+  // The window as it is now, to keep for the next run: its place when not full screen (the
+  // last one it had), and whether it is full screen.
+  WindowSettings CurrentSettings() const;
+
+  // The exit code the program ends with when the window is closed now: 0, or the break's 130
+  // once a break has been typed (it always ends the reader, with "*Break*").
+  int ClosingExitCode() const;
+
+  // The text of the window's title now.
+  std::string Title() const;
+
+  // The file the last screenshot went to; empty when none was saved.
+  const std::string& last_screenshot() const { return last_screenshot_; }
+
+  // How often the waits have woken so far: once for each event taken while asleep and each
+  // timer that fell due (key repeat, blink, the bell's end). An idle reader wakes for neither.
+  std::uint64_t wakeups() const { return wakeups_; }
+
+  // Called once when the program has ended (not after a window close). Presents the display;
+  // when standard output is a terminal, writes a text screen there (in colour unless NO_COLOR
+  // is set, cut to the terminal's width so no row wraps); then keeps the
+  // window showing it until a key is pressed or the window is closed. The key that ended the
+  // reader, if still held, does not repeat into it.
+  void ShowFinalScreen(const Display& display) override;
+
+ private:
+  SdlBackend() = default;
+
+  // Takes every event waiting, each in turn, then what falls due (key repeat, the bell's end).
+  void TakeEvents(Keyboard& keyboard);
+  void HandleEvent(const SDL_Event& event, Keyboard& keyboard);
+  // Sleeps until an event arrives or the next key repeat or blink is due, then handles it.
+  void Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms = std::nullopt);
+  std::optional<std::uint64_t> NextWake_ms(std::optional<std::uint64_t> until_ms) const;
+  void AdvanceBlink();
+  void PresentIfNeeded(const Display& display);
+  void Present(const Display& display);
+  // The two ways a picture reaches the window: through the renderer (a graphics card), or
+  // scaled by FrameScaler into the window's own pixels (no card: OpenGL would run in software).
+  void PresentWithRenderer(const Display& display, BlinkPhase phase);
+  bool PresentOnSurface(const Display& display, BlinkPhase phase);
+  bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
+  void DropTextures();
+  void ToggleFullscreen();
+  // Without a window manager nobody carries out a request for full screen: the window covers
+  // its display itself, without a frame, and goes back to its place after.
+  void ToggleFullscreenByHand();
+  // After such a change the window's real size decides the layout, even where SDL's own idea
+  // of it is stale.
+  void FollowWindowSize();
+  // The window's own keys: full screen, screenshot, copy text.
+  void TakeWindowKeys();
+  void SaveScreenshot();
+  void CopyText();
+  // Shows `notice` after the screen's name in the title for a few seconds.
+  void Notify(std::string notice);
+  void SetPausedTitle(bool paused);
+  void UpdateTitle();
+  void NoteWindowPlace();
+  // Under a window manager, once the window is shown and its frame known: shrinks and moves the
+  // window so that its frame lies on the display's usable area (a kept place is the window's
+  // size; the frame comes on top of it).
+  void FitFrameOnDisplay();
+  void SilenceBellWhenDone();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // none while the picture goes to the window's own pixels
+  SDL_Texture* source_ = nullptr;     // the screen at its own size, nearest-neighbour scaled
+  SDL_Texture* prescaled_ = nullptr;  // enlarged by whole numbers, linearly filtered
+  int source_w_px_ = 0, source_h_px_ = 0, prescaled_w_px_ = 0, prescaled_h_px_ = 0;
+  FrameScaler scaler_;
+  AttributeImage text_screen_;  // the text screen drawn as pixels, when it is shown
+
+  std::uint64_t presented_generation_ = ~std::uint64_t{0};
+  bool present_needed_ = true;  // the window was exposed, resized or the blink phase changed
+  std::uint64_t last_pump_ms_ = 0;
+  std::uint64_t last_present_ms_ = 0;
+  PaceDeadlines pace_;
+  bool blinking_ = false;  // the shown text screen has blinking cells
+  BlinkPhase blink_phase_ = BlinkPhase::kVisible;
+  std::uint64_t next_blink_ms_ = 0;
+
+  KeyFeed keys_;
+  bool break_typed_ = false;   // a break reached the reader's keyboard
+  Keyboard final_keyboard_;     // the last screen's, after the reader has ended
+  std::uint64_t wakeups_ = 0;
+  const Display* display_ = nullptr;  // what the reader shows, for screenshots and copies
+
+  std::function<ScreenName()> screen_name_;
+  std::string title_;  // as shown
+  bool paused_ = false;
+  std::string notice_;
+  std::optional<std::uint64_t> notice_ends_ms_;
+  std::string last_screenshot_;
+  bool text_copied_ = false;  // to the clipboard, during this run
+  std::optional<PixelRect> normal_place_;  // the window's last place when not full screen
+  bool frame_to_fit_ = false;  // shown, and the window manager's frame not yet fitted on the display
+  std::optional<PixelRect> place_before_full_screen_;  // full screen by hand: where to go back
+  bool window_destroyed_ = false;  // from outside: nothing more is shown
+
+  SDL_AudioDeviceID audio_ = 0;
+  bool audio_failed_ = false;
+  int audio_rate_hz_ = 0;
+  std::optional<std::uint64_t> bell_ends_ms_;  // the device plays until then, then is closed
+};
+
+}  // namespace qv::sdl
