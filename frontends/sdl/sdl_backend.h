@@ -1,4 +1,8 @@
 // The reader in a desktop window (SDL2): shows the display, takes the keyboard, sounds the bell.
+// The backend takes the window's events and keeps the seam's waits; each other job is a part of
+// its own: presenting (window_presenter.h), the window's place and full screen
+// (window_placement.h), the title (title_bar.h), the bell (window_bell.h), the ends from outside
+// (outside_ends.h) and what only X tells (x11_window.h).
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +16,11 @@
 
 #include "frontends/key_feed.h"
 #include "frontends/pace_deadlines.h"
-#include "frontends/window/frame_scaler.h"
+#include "frontends/sdl/outside_ends.h"
+#include "frontends/sdl/title_bar.h"
+#include "frontends/sdl/window_bell.h"
+#include "frontends/sdl/window_placement.h"
+#include "frontends/sdl/window_presenter.h"
 #include "frontends/window/window_settings.h"
 #include "machine/backend.h"
 #include "machine/screen_name.h"
@@ -104,79 +112,37 @@ class SdlBackend final : public Backend {
   // Takes every event waiting, each in turn, then what falls due (key repeat, the bell's end).
   void TakeEvents(Keyboard& keyboard);
   void HandleEvent(const SDL_Event& event, Keyboard& keyboard);
+  void HandleWindowEvent(const SDL_WindowEvent& event, Keyboard& keyboard);
   // Sleeps until an event arrives or the next key repeat or blink is due, then handles it.
   void Sleep(Keyboard& keyboard, std::optional<std::uint64_t> until_ms = std::nullopt);
   std::optional<std::uint64_t> NextWake_ms(std::optional<std::uint64_t> until_ms) const;
-  void AdvanceBlink();
   void PresentIfNeeded(const Display& display);
+  // Presents, and shows the window with its first picture.
   void Present(const Display& display);
-  // The two ways a picture reaches the window: through the renderer (a graphics card), or
-  // scaled by FrameScaler into the window's own pixels (no card: OpenGL would run in software).
-  void PresentWithRenderer(const Display& display, BlinkPhase phase);
-  bool PresentOnSurface(const Display& display, BlinkPhase phase);
-  bool EnsureTextures(int source_w_px, int source_h_px, int prescaled_w_px, int prescaled_h_px);
-  void DropTextures();
   void ToggleFullscreen();
-  // Without a window manager nobody carries out a request for full screen: the window covers
-  // its display itself, without a frame, and goes back to its place after.
-  void ToggleFullscreenByHand();
-  // After such a change the window's real size decides the layout, even where SDL's own idea
-  // of it is stale.
-  void FollowWindowSize();
   // The window's own keys: full screen, screenshot, copy text.
   void TakeWindowKeys();
   void SaveScreenshot();
   void CopyText();
-  // Shows `notice` after the screen's name in the title for a few seconds.
-  void Notify(std::string notice);
-  void SetPausedTitle(bool paused);
-  void UpdateTitle();
-  void NoteWindowPlace();
-  // Under a window manager, once the window is shown and its frame known: shrinks and moves the
-  // window so that its frame lies on the display's usable area (a kept place is the window's
-  // size; the frame comes on top of it).
-  void FitFrameOnDisplay();
-  void SilenceBellWhenDone();
+  void SetPaused(bool paused);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;  // none while the picture goes to the window's own pixels
-  SDL_Texture* source_ = nullptr;     // the screen at its own size, nearest-neighbour scaled
-  SDL_Texture* prescaled_ = nullptr;  // enlarged by whole numbers, linearly filtered
-  int source_w_px_ = 0, source_h_px_ = 0, prescaled_w_px_ = 0, prescaled_h_px_ = 0;
-  FrameScaler scaler_;
-  AttributeImage text_screen_;  // the text screen drawn as pixels, when it is shown
+  WindowPresenter presenter_;
+  WindowPlacement placement_;
+  TitleBar title_;
+  WindowBell bell_;
+  TerminationSignals signals_;
 
-  std::uint64_t presented_generation_ = ~std::uint64_t{0};
-  bool present_needed_ = true;  // the window was exposed, resized or the blink phase changed
   std::uint64_t last_pump_ms_ = 0;
-  std::uint64_t last_present_ms_ = 0;
   PaceDeadlines pace_;
-  bool blinking_ = false;  // the shown text screen has blinking cells
-  BlinkPhase blink_phase_ = BlinkPhase::kVisible;
-  std::uint64_t next_blink_ms_ = 0;
-
   KeyFeed keys_;
   bool break_typed_ = false;   // a break reached the reader's keyboard
   Keyboard final_keyboard_;     // the last screen's, after the reader has ended
   std::uint64_t wakeups_ = 0;
   const Display* display_ = nullptr;  // what the reader shows, for screenshots and copies
-
-  std::function<ScreenName()> screen_name_;
-  std::string title_;  // as shown
-  bool paused_ = false;
-  std::string notice_;
-  std::optional<std::uint64_t> notice_ends_ms_;
   std::string last_screenshot_;
   bool text_copied_ = false;  // to the clipboard, during this run
-  std::optional<PixelRect> normal_place_;  // the window's last place when not full screen
-  bool frame_to_fit_ = false;  // shown, and the window manager's frame not yet fitted on the display
-  std::optional<PixelRect> place_before_full_screen_;  // full screen by hand: where to go back
   bool window_destroyed_ = false;  // from outside: nothing more is shown
-
-  SDL_AudioDeviceID audio_ = 0;
-  bool audio_failed_ = false;
-  int audio_rate_hz_ = 0;
-  std::optional<std::uint64_t> bell_ends_ms_;  // the device plays until then, then is closed
 };
 
 }  // namespace qv::sdl

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "frontends/browser_keys.h"
-#include "screen_out/shown_image.h"
 
 // The page's side of the seam; the functions live in the page script as Module.qv*. The
 // picture is handed over as a view of the program's memory, which the page puts on its canvas
@@ -52,22 +51,18 @@ std::uint64_t Now_ms() { return static_cast<std::uint64_t>(emscripten_get_now())
 }  // namespace
 
 void WebBackend::Present(const Display& display) {
-  static std::vector<std::uint32_t> rgba;  // the page's picture, shared with it in place
-  static AttributeImage text_screen;
-  static std::uint64_t shown_generation = ~std::uint64_t{0};
-  static Screen shown_screen = Screen::kText;
-  if (display.generation == shown_generation && display.screen == shown_screen && !rgba.empty()) return;
+  if (display.generation == shown_generation_ && display.screen == shown_screen_ && !rgba_.empty()) return;
   // Each colour packed so that its bytes lie in memory as the canvas takes them: R, G, B, A.
   const auto colours = PackedShownColours(display, [](Rgb rgb) {
     return rgb.r | (rgb.g << 8) | (rgb.b << 16) | 0xFF000000U;
   });
   const int width = display.width_px();
   const int height = display.height_px();
-  rgba.resize(static_cast<std::size_t>(width) * height);
-  ExpandShown(display, BlinkPhase::kVisible, colours, rgba.data(), static_cast<std::size_t>(width), text_screen);
-  qv_web_present(reinterpret_cast<const std::uint8_t*>(rgba.data()), width, height);
-  shown_generation = display.generation;
-  shown_screen = display.screen;
+  rgba_.resize(static_cast<std::size_t>(width) * height);
+  ExpandShown(display, BlinkPhase::kVisible, colours, rgba_.data(), static_cast<std::size_t>(width), text_screen_);
+  qv_web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), width, height);
+  shown_generation_ = display.generation;
+  shown_screen_ = display.screen;
 }
 
 void WebBackend::Describe(const Display& display) {

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontends/key_feed.h"
 #include "frontends/pace_deadlines.h"
 #include "machine/backend.h"
+#include "screen_out/shown_image.h"
 
 namespace qv::web {
 
@@ -69,6 +71,12 @@ class WebBackend final : public Backend {
   PaceDeadlines pace_;
   ScreenDescriber describe_ = nullptr;
   std::string described_;
+  // The picture the page shows, shared with it in place: the page keeps a view of this memory
+  // (the backend lives as long as the page's program).
+  std::vector<std::uint32_t> rgba_;
+  AttributeImage text_screen_;  // the text screen drawn as pixels, when it is shown
+  std::uint64_t shown_generation_ = ~std::uint64_t{0};
+  Screen shown_screen_ = Screen::kText;
 };
 
 }  // namespace qv::web
