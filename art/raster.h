@@ -12,6 +12,8 @@
 
 namespace qv {
 
+struct Display;
+
 // Pen coordinates and macro numbers are 16-bit signed integers.
 constexpr bool FitsInt16(long long value) { return value >= -32768 && value <= 32767; }
 

@@ -10,6 +10,7 @@
 
 #include "album_writer.h"
 #include "bench/floor_yardstick.h"
+#include "machine/display.h"
 #include "screen_files/image_io.h"
 #include "screen_out/monitor_picture.h"
 #include "services/machine.h"

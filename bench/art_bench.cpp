@@ -10,6 +10,7 @@
 #include "art/index_book.h"
 #include "bench/memset_yardstick.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/screen_geometry.h"
 #include "pages/article_page.h"
 #include "pages/qvp_picture.h"
 #include "reader/reader.h"

@@ -12,6 +12,8 @@
 #include "art/title.h"
 #include "bench/memset_yardstick.h"
 #include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "pages/article_page.h"
 #include "pages/notice_pages.h"
 #include "puzzles/crossword/crossword_page.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

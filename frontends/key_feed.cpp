@@ -1,5 +1,7 @@
 #include "frontends/key_feed.h"
 
+#include "machine/keyboard.h"
+
 #include <utility>
 
 namespace qv {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "charset/cp437.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,7 @@
 #include "frontends/typematic.h"
 
+#include "machine/keyboard.h"
+
 #include <algorithm>
 
 namespace qv {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "pages/article_page.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"

@@ -6,6 +6,7 @@
 
 #include "art/graphics.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/screen_geometry.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view script(reinterpret_cast<const char*>(data), size);

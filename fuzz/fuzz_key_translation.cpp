@@ -10,6 +10,7 @@
 #include "frontends/key_feed.h"
 #if QV_FUZZ_SDL_KEYS
 #include "frontends/sdl/keys/sdl_keys.h"
+#include "machine/keyboard.h"
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/keyboard.h"
+#include "machine/screen_geometry.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/screen_geometry.h"
 #include "pages/qvp_picture.h"
 #include "services/machine.h"
 #include "services/screen_services.h"

@@ -27,6 +27,9 @@
 #include <vector>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"

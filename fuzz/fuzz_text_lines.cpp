@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/scratch_directory.h"

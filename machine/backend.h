@@ -23,10 +23,10 @@
 // A backend that cannot go on (a headless script used up) throws ReaderStop from the wait.
 #pragma once
 
-#include "machine/display.h"
-#include "machine/keyboard.h"
-
 namespace qv {
+
+struct Display;
+class Keyboard;
 
 // Why the reader stopped running; thrown by the break check, the window close and a used-up
 // key script, caught only by the program's entry points (main, the snapshot tool, tests).

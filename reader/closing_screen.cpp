@@ -2,7 +2,9 @@
 #include <string>
 
 #include "charset/cp437.h"
+#include "machine/backend.h"
 #include "machine/colours.h"
+#include "machine/display.h"
 #include "reader/reader_routines.h"
 #include "services/issue_text.h"
 #include "services/machine.h"

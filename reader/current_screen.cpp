@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "services/machine.h"
+#include "machine/display.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 
 namespace qv {
 namespace {

@@ -2,6 +2,7 @@
 #include "art/emblem.h"
 #include "charset/cp437.h"
 #include "machine/colours.h"
+#include "machine/display.h"
 #include "reader/reader_routines.h"
 #include "services/issue_text.h"
 #include "services/machine.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "charset/cp437.h"
+#include "machine/display.h"
 #include "machine/fonts.h"
 #include "screen_files/safe_file_write.h"
 

@@ -1,5 +1,7 @@
 #include "screen_out/monitor_picture.h"
 
+#include "machine/display.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

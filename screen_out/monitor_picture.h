@@ -3,6 +3,7 @@
 // was not. The window, the screenshots, the album and the icons all scale the same way.
 #pragma once
 
+#include "machine/display.h"
 #include "screen_out/shown_image.h"
 
 namespace qv {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "charset/cp437.h"
+#include "machine/display.h"
 
 namespace qv {
 namespace {

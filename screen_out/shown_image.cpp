@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "machine/display.h"
 #include "machine/fonts.h"
 
 namespace qv {

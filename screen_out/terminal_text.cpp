@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "charset/cp437.h"
+#include "machine/display.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "machine/colours.h"
-#include "machine/display.h"
+#include "machine/screen_geometry.h"
 
 namespace qv {
 

@@ -1,6 +1,9 @@
 // The one display, keyboard and backend of the running reader, and the start of a session.
 #include "services/machine.h"
 
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/graphics_state.h"
 #include "services/page_contract.h"
 #include "services/services_state.h"

@@ -8,6 +8,10 @@
 
 namespace qv {
 
+class Backend;
+struct Display;
+class Keyboard;
+
 Display& TheDisplay();
 Keyboard& TheKeyboard();
 Backend& TheBackend();

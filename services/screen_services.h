@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "machine/display.h"
+#include "machine/screen_geometry.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "machine/display.h"
 #include "machine/fonts.h"
 #include "services/machine.h"
 #include "services/services_state.h"

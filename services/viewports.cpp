@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "machine/colours.h"
+#include "machine/display.h"
 #include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/screen_services.h"

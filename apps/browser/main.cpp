@@ -2,6 +2,7 @@
 // The reader itself shows its last screen (the closing screen, or "*Break*") through the
 // backend; the page keeps it.
 #include "frontends/web/web_backend.h"
+#include "machine/backend.h"
 #include "reader/reader.h"
 #include "screen_description.h"
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "machine/display.h"
 #include "puzzles/numbergrid/grid_state.h"
 #include "puzzles/numbergrid/number_grid.h"
 #include "reader/current_screen.h"

@@ -2,6 +2,7 @@
 
 #include "art/emblem.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
 #include "screen_out/monitor_picture.h"
 #include "services/machine.h"
 #include "services/screen_services.h"

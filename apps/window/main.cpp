@@ -17,6 +17,7 @@
 #include "apps/desktop/issue_folder.h"
 #include "frontends/sdl/sdl_backend.h"
 #include "frontends/window/window_settings.h"
+#include "machine/backend.h"
 #include "reader/current_screen.h"
 #include "reader/reader.h"
 

@@ -1,5 +1,9 @@
 #include "frontends/headless/headless_backend.h"
 
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
+
 #include <stdexcept>
 #include <utility>
 

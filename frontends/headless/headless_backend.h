@@ -9,6 +9,8 @@
 
 #include "frontends/key_translation.h"
 #include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 
 #include "charset/cp437.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 namespace {

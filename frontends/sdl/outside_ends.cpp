@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "frontends/sdl/x11_window.h"
+#include "machine/keyboard.h"
 
 namespace qv::sdl {
 namespace {

@@ -13,6 +13,9 @@
 #include "frontends/sdl/x11_window.h"
 #include "frontends/window/screenshot_file.h"
 #include "frontends/window/user_folders.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "screen_out/screen_text.h"
 #include "screen_out/terminal_text.h"
 

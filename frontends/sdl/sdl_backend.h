@@ -23,6 +23,8 @@
 #include "frontends/sdl/window_presenter.h"
 #include "frontends/window/window_settings.h"
 #include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "machine/screen_name.h"
 #include "screen_out/shown_image.h"
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frontends/window/view_layout.h"
+#include "machine/display.h"
 
 namespace qv::sdl {
 namespace {

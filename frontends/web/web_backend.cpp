@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "frontends/browser_keys.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 // The page's side of the seam; the functions live in the page script as Module.qv*. The
 // picture is handed over as a view of the program's memory, which the page puts on its canvas

@@ -15,6 +15,8 @@
 #include "frontends/key_feed.h"
 #include "frontends/pace_deadlines.h"
 #include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "screen_out/shown_image.h"
 
 namespace qv::web {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "machine/display.h"
 #include "screen_files/image_io.h"
 #include "screen_files/safe_file_write.h"
 #include "screen_out/monitor_picture.h"

@@ -10,6 +10,7 @@
 
 #include "art/graphics.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/screen.h"

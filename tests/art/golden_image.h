@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "machine/display.h"
 #include "screen_files/image_io.h"
 #include "services/machine.h"
 

@@ -8,6 +8,7 @@
 
 #include "charset/cp437.h"
 #include "machine/colours.h"
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "charset/cp437.h"
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 

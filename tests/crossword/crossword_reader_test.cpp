@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
 #include "puzzles/crossword/crossword_data.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"

@@ -1,4 +1,7 @@
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 #include <gtest/gtest.h>
 

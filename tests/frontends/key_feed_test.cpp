@@ -2,6 +2,7 @@
 // a held key repeats after half a second, about eleven times a second, until it is let go,
 // whether its press and release came apart or in one batch.
 #include "frontends/key_feed.h"
+#include "machine/keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "machine/display.h"
 #include "screen_files/image_io.h"
 #include "screen_out/monitor_picture.h"
 #include "tests/support/scratch_directory.h"

@@ -12,6 +12,7 @@
 
 #include "art/graphics.h"
 #include "machine/colours.h"
+#include "machine/display.h"
 #include "pages/qvp_picture.h"
 #include "qvp_encode.h"
 #include "services/graphics_state.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
 #include "screen_files/image_io.h"
 
 namespace qv::parity {

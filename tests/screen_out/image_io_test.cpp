@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "machine/display.h"
 #include "machine/fonts.h"
 #include "tests/support/scratch_directory.h"
 

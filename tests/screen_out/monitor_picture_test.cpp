@@ -1,3 +1,4 @@
+#include "machine/display.h"
 #include "screen_out/monitor_picture.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 
 #include "charset/cp437.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "services/machine.h"
 #include "services/screen_services.h"

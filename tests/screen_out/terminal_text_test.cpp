@@ -1,3 +1,4 @@
+#include "machine/display.h"
 #include "screen_out/terminal_text.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/session.h"

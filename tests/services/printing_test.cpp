@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machine/display.h"
 #include "machine/fonts.h"
 #include "services_fixture.h"
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "machine/backend.h"
+#include "machine/screen_geometry.h"
 #include "services_fixture.h"
 #include "tests/read_faults.h"
 #include "tests/support/scratch_directory.h"

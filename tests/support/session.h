@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
 #include "machine/colours.h"
+#include "machine/screen_geometry.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"

@@ -9,6 +9,7 @@
 
 #include "frontends/browser_keys.h"
 #include "frontends/sdl/keys/sdl_keys.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 namespace {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "screen_files/image_io.h"
 #include "screen_out/monitor_picture.h"
 #include "screen_out/screen_text.h"

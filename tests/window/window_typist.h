@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "frontends/sdl/sdl_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "screen_files/image_io.h"
 #include "tests/window/sdl_typing.h"
 

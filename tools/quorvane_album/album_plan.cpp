@@ -1,6 +1,7 @@
 #include "album_plan.h"
 
 #include "charset/cp437.h"
+#include "machine/screen_geometry.h"
 #include "services/issue_files.h"
 #include "services/issue_text.h"
 

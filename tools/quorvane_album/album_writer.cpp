@@ -5,6 +5,8 @@
 
 #include "album_html.h"
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
 #include "reader/reader.h"
 #include "reader/reader_state.h"
 #include "screen_files/image_io.h"

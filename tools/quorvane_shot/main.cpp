@@ -9,6 +9,8 @@
 #include <string>
 
 #include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
 #include "reader/reader.h"
 #include "screen_files/image_io.h"
 #include "services/machine.h"
