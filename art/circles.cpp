@@ -3,6 +3,7 @@
 
 #include "art/point_resolution.h"
 #include "art/raster.h"
+#include "machine/display.h"
 #include "services/machine.h"
 
 namespace qv {

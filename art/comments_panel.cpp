@@ -5,8 +5,8 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 

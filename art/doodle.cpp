@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "services/issue_text.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"

@@ -6,6 +6,7 @@
 #include "art/graphics.h"
 #include "art/macro_ref.h"
 #include "art/raster.h"
+#include "machine/display.h"
 #include "services/machine.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "art/emblem.h"
 
 #include "art/graphics.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace qv {
 

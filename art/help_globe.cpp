@@ -1,7 +1,7 @@
 #include "art/help_globe.h"
 
 #include "art/graphics.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace qv {
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "art/graphics.h"
+#include "machine/backend.h"
 #include "services/machine.h"
 #include "services/session.h"
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "machine/display.h"
 #include "services/machine.h"
 
 namespace qv {

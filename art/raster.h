@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "machine/colours.h"
+#include "machine/display.h"
 #include "services/graphics_state.h"
-#include "platform/colours.h"
-#include "platform/display.h"
 
 namespace qv {
+
+struct Display;
 
 // Pen coordinates and macro numbers are 16-bit signed integers.
 constexpr bool FitsInt16(long long value) { return value >= -32768 && value <= 32767; }

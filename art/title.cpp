@@ -5,7 +5,8 @@
 
 #include "art/graphics.h"
 #include "art/title_glyphs.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
+#include "machine/screen_geometry.h"
 #include "services/issue_text.h"
 #include "services/page_contract.h"
 #include "services/print_at.h"

@@ -10,8 +10,9 @@
 
 #include "album_writer.h"
 #include "bench/floor_yardstick.h"
-#include "platform/image_io.h"
-#include "platform/monitor_picture.h"
+#include "machine/display.h"
+#include "screen_files/image_io.h"
+#include "screen_out/monitor_picture.h"
 #include "services/machine.h"
 #include "tests/support/scratch_directory.h"
 

@@ -2,9 +2,10 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+#include "frontends/headless/headless_backend.h"
+#include "machine/screen_geometry.h"
 #include "pages/article_page.h"
 #include "pages/qvp_picture.h"
-#include "platform/headless/headless_backend.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "services/screen_services.h"

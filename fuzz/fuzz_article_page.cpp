@@ -14,12 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "pages/article_page.h"
-#include "platform/backend.h"
-#include "services/machine.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 #include "services/services_state.h"
 #include "services/session.h"
 #include "tests/support/scratch_directory.h"

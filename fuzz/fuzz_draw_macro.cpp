@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "art/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/screen_geometry.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/session.h"

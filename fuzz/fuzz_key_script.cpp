@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view script(reinterpret_cast<const char*>(data), size);

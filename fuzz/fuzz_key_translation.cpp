@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/browser_keys.h"
-#include "platform/key_feed.h"
+#include "frontends/browser_keys.h"
+#include "frontends/key_feed.h"
 #if QV_FUZZ_SDL_KEYS
-#include "platform/sdl/sdl_keys.h"
+#include "frontends/sdl/keys/sdl_keys.h"
+#include "machine/keyboard.h"
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

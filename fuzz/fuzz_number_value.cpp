@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/keyboard.h"
+#include "machine/screen_geometry.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/session.h"

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frontends/headless/headless_backend.h"
+#include "machine/screen_geometry.h"
 #include "pages/qvp_picture.h"
-#include "platform/headless/headless_backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/session.h"

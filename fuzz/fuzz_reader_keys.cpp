@@ -26,11 +26,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
-#include "services/machine.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 #include "services/services_state.h"
 #include "services/session.h"
 #include "tests/support/scratch_directory.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/session.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/user_folders.h"
-#include "platform/sdl/window_settings.h"
+#include "frontends/window/user_folders.h"
+#include "frontends/window/window_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "pages/file_notice.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
-#include "services/page_contract.h"
 #include "services/issue_files.h"
 #include "services/issue_text.h"
+#include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 

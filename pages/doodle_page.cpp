@@ -1,9 +1,10 @@
 // Page 4: the offer of the editor's doodle.
 #include "art/doodle.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "pages/notice_pages.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
 #include "services/offer.h"
+#include "services/key_prompt.h"
 #include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"

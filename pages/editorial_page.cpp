@@ -1,11 +1,11 @@
 // Page 1: the editorial beside the picture.
 #include <cstddef>
 
+#include "machine/colours.h"
 #include "pages/notice_pages.h"
-#include "platform/colours.h"
-#include "services/page_contract.h"
 #include "pages/qvp_picture.h"
 #include "services/issue_text.h"
+#include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 #include "services/text_places.h"

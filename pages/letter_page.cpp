@@ -2,10 +2,10 @@
 #include <cstddef>
 
 #include "art/comments_panel.h"
+#include "machine/colours.h"
 #include "pages/notice_pages.h"
-#include "platform/colours.h"
-#include "services/page_contract.h"
 #include "services/issue_text.h"
+#include "services/page_contract.h"
 #include "services/screen_services.h"
 #include "services/text_places.h"
 

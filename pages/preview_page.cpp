@@ -2,11 +2,11 @@
 #include <cstddef>
 #include <string>
 
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "pages/notice_pages.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
-#include "services/page_contract.h"
 #include "services/issue_text.h"
+#include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 #include "services/text_places.h"

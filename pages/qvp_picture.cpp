@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "art/graphics.h"
+#include "machine/colours.h"
 #include "pages/file_notice.h"
-#include "platform/colours.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 

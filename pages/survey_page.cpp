@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "art/graphics.h"
+#include "machine/colours.h"
 #include "pages/notice_pages.h"
-#include "services/page_contract.h"
-#include "platform/colours.h"
 #include "services/issue_text.h"
+#include "services/page_contract.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 

@@ -1,12 +1,14 @@
 // The closing screen in text mode: shading, an empty box, the contact block and closing lines.
 #include <string>
 
-#include "platform/colours.h"
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/backend.h"
+#include "machine/colours.h"
+#include "machine/display.h"
+#include "reader/reader_routines.h"
 #include "services/issue_text.h"
 #include "services/machine.h"
 #include "services/print_at.h"
-#include "reader/reader_routines.h"
 
 namespace qv {
 namespace {

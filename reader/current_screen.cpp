@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "services/machine.h"
+#include "machine/display.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,9 @@
 // words about the screen.
 #pragma once
 
-#include "platform/screen_name.h"
+#include <cstdint>
+
+#include "machine/screen_name.h"
 #include "reader/screen_list.h"
 
 namespace qv {

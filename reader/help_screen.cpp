@@ -4,10 +4,10 @@
 
 #include "art/graphics.h"
 #include "art/help_globe.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
-#include "services/print_at.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "reader/reader_routines.h"
+#include "services/print_at.h"
 
 namespace qv {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "art/index_book.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
+#include "reader/reader_routines.h"
+#include "reader/reader_state.h"
 #include "services/issue_text.h"
 #include "services/print_at.h"
 #include "services/text_places.h"
-#include "reader/reader_routines.h"
-#include "reader/reader_state.h"
 
 namespace qv {
 namespace {

@@ -1,11 +1,12 @@
 // The page frame drawn once at start-up; the numbers in it are the page contract's ShowPageNumbers.
 #include "art/emblem.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
+#include "machine/display.h"
+#include "reader/reader_routines.h"
 #include "services/issue_text.h"
 #include "services/machine.h"
 #include "services/print_at.h"
-#include "reader/reader_routines.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 // The reader as its entry points (the window, the browser, the snapshot tool) start it.
 #pragma once
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 
 namespace qv {
 

@@ -1,6 +1,7 @@
 // The program from start to end: title, help, index, reading loop, closing screen.
 #include "art/title.h"
-#include "platform/colours.h"
+#include "machine/colours.h"
+#include "machine/screen_geometry.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"

@@ -2,6 +2,7 @@
 // holds more than one item.
 #include <string>
 
+#include "machine/backend.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/services_state.h"

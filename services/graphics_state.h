@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/colours.h"
-#include "platform/display.h"
+#include "machine/colours.h"
+#include "machine/screen_geometry.h"
 
 namespace qv {
 

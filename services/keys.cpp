@@ -1,5 +1,8 @@
 // Reading keys from the keyboard buffer. Only these calls wait, and they wait in the backend,
 // which shows the display while the reader is idle.
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

@@ -2,6 +2,12 @@
 #include "services/machine.h"
 
 #include "services/session.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
+#include "services/graphics_state.h"
+#include "services/page_contract.h"
+#include "services/services_state.h"
 
 namespace qv {
 

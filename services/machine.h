@@ -3,11 +3,15 @@
 // before running any routine.
 #pragma once
 
-#include "platform/backend.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 
 namespace qv {
+
+class Backend;
+struct Display;
+class Keyboard;
 
 Display& TheDisplay();
 Keyboard& TheKeyboard();

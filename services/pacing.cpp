@@ -1,4 +1,7 @@
 // Pacing of the animations (the title, the doodle), so that a person sees them drawn.
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 

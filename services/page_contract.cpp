@@ -1,6 +1,6 @@
 #include "services/page_contract.h"
 
-#include "platform/colours.h"
+#include "machine/colours.h"
 #include "services/screen_services.h"
 #include "services/session.h"
 

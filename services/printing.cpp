@@ -2,6 +2,8 @@
 // scrolling text viewport; the cursor calls of the services.
 #include <string>
 
+#include "machine/backend.h"
+#include "machine/display.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/services_state.h"

@@ -1,5 +1,6 @@
 // Switching screens, the text colours and the palette entry of the 640x350 screen.
-#include "platform/colours.h"
+#include "machine/colours.h"
+#include "machine/display.h"
 #include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/screen_services.h"

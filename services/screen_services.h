@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
+#include "machine/screen_geometry.h"
 
 namespace qv {
 

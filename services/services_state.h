@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/colours.h"
+#include "machine/colours.h"
 
 namespace qv {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/graphics_state.h"
 #include "services/key_prompt.h"
 #include "services/page_contract.h"

@@ -1,5 +1,8 @@
 // The check between two steps of the reader: a closed window or a user break ends the
 // program, Pause halts it until pressed again.
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/services_state.h"

@@ -5,7 +5,8 @@
 #include <array>
 #include <cstring>
 
-#include "platform/fonts.h"
+#include "machine/display.h"
+#include "machine/fonts.h"
 #include "services/machine.h"
 #include "services/services_state.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/colours.h"
+#include "machine/colours.h"
+#include "machine/display.h"
 #include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/screen_services.h"

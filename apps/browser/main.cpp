@@ -1,10 +1,11 @@
 // The reader in a web page, started by the page once it has loaded, and again on "Read again".
 // The reader itself shows its last screen (the closing screen, or "*Break*") through the
 // backend; the page keeps it.
-#include "screen_description.h"
-#include "platform/web/web_backend.h"
+#include "frontends/web/web_backend.h"
+#include "machine/backend.h"
 #include "reader/reader.h"
 #include "services/session.h"
+#include "screen_description.h"
 
 int main() {
   static qv::web::WebBackend backend;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "machine/display.h"
 #include "reader/current_screen.h"
 #include "reader/reader_state.h"
 #include "screen_words.h"

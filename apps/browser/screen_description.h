@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace qv::web {
 

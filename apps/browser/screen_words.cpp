@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/screen_text.h"
+#include "machine/display.h"
 #include "puzzles/numbergrid/grid_state.h"
 #include "puzzles/numbergrid/number_grid.h"
 #include "reader/current_screen.h"
+#include "screen_out/screen_text.h"
 #include "services/issue_text.h"
 #include "services/key_prompt.h"
 

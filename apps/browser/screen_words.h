@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace qv::web {
 

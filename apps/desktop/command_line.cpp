@@ -1,6 +1,6 @@
 #include "apps/desktop/command_line.h"
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "services/issue_text.h"
 
 namespace qv {

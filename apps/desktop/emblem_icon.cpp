@@ -1,8 +1,9 @@
 #include "apps/desktop/emblem_icon.h"
 
 #include "art/emblem.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/monitor_picture.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
+#include "screen_out/monitor_picture.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "services/session.h"

@@ -1,7 +1,7 @@
 // The program's icon: the page frame's emblem, drawn by the reader's own artwork.
 #pragma once
 
-#include "platform/image_io.h"
+#include "screen_files/image_io.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "reader/current_screen.h"
 
 namespace qv {

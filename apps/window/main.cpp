@@ -20,13 +20,14 @@
 #include "apps/desktop/way_back.h"
 #include "apps/desktop/issue_folder.h"
 #include "issue_loading.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/window_settings.h"
+#include "frontends/sdl/sdl_backend.h"
+#include "frontends/window/window_settings.h"
+#include "machine/backend.h"
 #include "reader/current_screen.h"
 #include "reader/reader.h"
 #include "reader/reader_state.h"
 #include "services/issue_text.h"
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "services/session.h"
 
 namespace {

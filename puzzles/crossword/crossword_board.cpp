@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "art/graphics.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "puzzles/crossword/crossword_data.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
 #include "services/print_at.h"
 #include "services/screen_services.h"
 

@@ -1,7 +1,7 @@
 #include "puzzles/crossword/crossword_data.h"
 
+#include "charset/cp437.h"
 #include "puzzles/crossword/crossword_page.h"
-#include "platform/cp437.h"
 #include "services/issue_text.h"
 #include "services/session.h"
 

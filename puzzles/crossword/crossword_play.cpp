@@ -4,12 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "charset/cp437.h"
+#include "machine/colours.h"
+#include "pages/article_page.h"
 #include "puzzles/crossword/crossword_board.h"
 #include "puzzles/crossword/crossword_data.h"
 #include "puzzles/crossword/crossword_page.h"
-#include "pages/article_page.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
 #include "services/issue_text.h"
 #include "services/key_prompt.h"
 #include "services/offer.h"

@@ -2,12 +2,12 @@
 #include <array>
 #include <string>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "puzzles/numbergrid/grid_lines.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/grid_state.h"
 #include "puzzles/numbergrid/number_grid.h"
-#include "platform/colours.h"
 #include "services/print_at.h"
 
 namespace qv {

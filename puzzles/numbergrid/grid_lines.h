@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "puzzles/numbergrid/grid_state.h"
 #include "services/issue_text.h"
 

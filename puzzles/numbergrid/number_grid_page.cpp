@@ -1,13 +1,14 @@
 // Page 6: the offer of the KalkoPUZZLE, the game on request, then its advertisement.
 #include <array>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/number_grid.h"
-#include "platform/colours.h"
 #include "services/issue_text.h"
 #include "services/offer.h"
 #include "services/print_at.h"
+#include "services/key_prompt.h"
 #include "services/page_contract.h"
 
 namespace qv {

@@ -2,11 +2,11 @@
 #include <limits>
 #include <string>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
 #include "puzzles/numbergrid/grid_lines.h"
 #include "puzzles/numbergrid/grid_routines.h"
 #include "puzzles/numbergrid/grid_state.h"
-#include "platform/colours.h"
 #include "services/issue_text.h"
 #include "services/key_prompt.h"
 #include "services/print_at.h"

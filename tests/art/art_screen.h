@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/display.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/screen.h"

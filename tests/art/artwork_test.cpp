@@ -7,6 +7,7 @@
 #include "art/graphics.h"
 #include "art/help_globe.h"
 #include "art/index_book.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 #include "tests/art/golden_image.h"
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 
 namespace qv {

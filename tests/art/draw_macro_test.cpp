@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 
 namespace qv {

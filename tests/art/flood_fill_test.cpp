@@ -2,6 +2,7 @@
 
 #include "art/flood_fill.h"
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 
 namespace qv {

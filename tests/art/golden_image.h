@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/image_io.h"
+#include "machine/display.h"
+#include "screen_files/image_io.h"
 #include "services/machine.h"
 
 namespace qv::test {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 #include "tests/support/session.h"
 

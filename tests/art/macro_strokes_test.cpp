@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 
 namespace qv {

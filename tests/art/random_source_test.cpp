@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "services/machine.h"
 #include "tests/support/session.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "tests/art/art_screen.h"
 
 namespace qv {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/colours.h"
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "charset/cp437.h"
 #include "puzzles/crossword/crossword_data.h"
 #include "puzzles/crossword/crossword_page.h"
-#include "platform/cp437.h"
 #include "services/issue_text.h"
 
 namespace qv {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/crossword/crossword_session.h"
 

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
 #include "puzzles/crossword/crossword_data.h"
-#include "platform/headless/headless_backend.h"
-#include "services/machine.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 #include "tests/support/session.h"
 
 namespace qv {

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/cp437.h"
-#include "platform/image_io.h"
+#include "charset/cp437.h"
+#include "screen_files/image_io.h"
 
 namespace qv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 #include "reader/reader_state.h"
 #include "services/machine.h"
 #include "tests/support/session.h"

@@ -6,6 +6,7 @@
 
 #include "art/doodle.h"
 #include "art/graphics.h"
+#include "machine/backend.h"
 #include "pages/notice_pages.h"
 #include "services/issue_text.h"
 #include "tests/pages/page_screen.h"

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "services/graphics_state.h"
+#include "machine/display.h"
 #include "pages/notice_pages.h"
+#include "services/graphics_state.h"
 #include "services/issue_text.h"
 #include "tests/pages/page_screen.h"
 #include "tests/support/issue_pins.h"

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "services/graphics_state.h"
+#include "machine/colours.h"
+#include "machine/display.h"
 #include "pages/qvp_picture.h"
-#include "platform/colours.h"
+#include "qvp_encode.h"
+#include "services/graphics_state.h"
 #include "tests/pages/page_screen.h"
 #include "tests/read_faults.h"
-#include "qvp_encode.h"
 
 namespace qv::test {
 namespace {

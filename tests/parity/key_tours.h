@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
-#include "platform/image_io.h"
+#include "frontends/headless/headless_backend.h"
+#include "screen_files/image_io.h"
 #include "reader/screen_list.h"
+#include "machine/display.h"
 
 namespace qv::parity {
 

@@ -1,6 +1,7 @@
 // The text-mode closing screen, cell by cell.
 #include <gtest/gtest.h>
 
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/support/screen.h"
 #include "tests/support/session.h"

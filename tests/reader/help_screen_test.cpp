@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/support/screen.h"
 #include "tests/support/session.h"

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "machine/display.h"
 #include "tests/support/issue_pins.h"
 #include "tests/support/screen.h"
 #include "tests/support/session.h"

@@ -1,6 +1,7 @@
 // The page frame's bands, labels and title line, and the numbers every page shows.
 #include <gtest/gtest.h>
 
+#include "machine/display.h"
 #include "services/issue_text.h"
 #include "tests/support/screen.h"
 #include "tests/support/session.h"

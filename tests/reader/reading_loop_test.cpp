@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "machine/display.h"
 #include "tests/support/screen.h"
 #include "tests/support/session.h"
 

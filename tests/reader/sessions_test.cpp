@@ -9,7 +9,7 @@
 #include <string>
 
 #include "art/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
 #include "puzzles/crossword/crossword_data.h"
 #include "puzzles/numbergrid/grid_state.h"
 #include "reader/reader_state.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "machine/screen_geometry.h"
 #include "services_fixture.h"
 
 namespace qv::test {

@@ -1,7 +1,10 @@
 // The services driven by the headless backend's key scripts, as the snapshot tool drives them.
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/machine.h"
 #include "services/screen_services.h"
 #include "tests/support/session.h"

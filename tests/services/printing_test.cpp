@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/fonts.h"
+#include "machine/display.h"
+#include "machine/fonts.h"
 #include "services_fixture.h"
 
 namespace qv::test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services/graphics_state.h"
 #include "services/session.h"
 #include "services_fixture.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "services_fixture.h"
 
 namespace qv::test {

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "services/issue_file_place.h"
+#include "machine/backend.h"
+#include "machine/screen_geometry.h"
 #include "services_fixture.h"
 #include "tests/read_faults.h"
 #include "tests/support/scratch_directory.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/graphics.h"
+#include "machine/display.h"
 #include "services/graphics_state.h"
 #include "services_fixture.h"
 

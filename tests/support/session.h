@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/colours.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/colours.h"
+#include "machine/screen_geometry.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"

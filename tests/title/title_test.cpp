@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "art/graphics.h"
-#include "services/graphics_state.h"
 #include "art/title.h"
-#include "platform/headless/headless_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
+#include "services/graphics_state.h"
 #include "services/machine.h"
 #include "services/page_contract.h"
 #include "services/screen_services.h"

@@ -1,14 +1,15 @@
 // The one key translation, fed as the window feeds it (SDL's key events, text after them) and
 // as the browser feeds it (KeyboardEvent key, code, modifiers): the same key press gives the
 // same keys in both.
-#include "platform/key_translation.h"
+#include "frontends/key_translation.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "platform/browser_keys.h"
-#include "platform/sdl/sdl_keys.h"
+#include "frontends/browser_keys.h"
+#include "frontends/sdl/keys/sdl_keys.h"
+#include "machine/keyboard.h"
 
 namespace qv {
 namespace {

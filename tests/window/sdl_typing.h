@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_backend.h"
+#include "frontends/headless/headless_backend.h"
+#include "frontends/sdl/sdl_backend.h"
 
 namespace qv::window_test {
 

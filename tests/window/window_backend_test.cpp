@@ -9,6 +9,8 @@
 #include <functional>
 #include <thread>
 
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "tests/window/sdl_typing.h"
 
 namespace qv::window_test {

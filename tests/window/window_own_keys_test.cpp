@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/image_io.h"
-#include "platform/monitor_picture.h"
-#include "platform/screen_text.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
+#include "screen_files/image_io.h"
+#include "screen_out/monitor_picture.h"
+#include "screen_out/screen_text.h"
 #include "services/machine.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/session.h"

@@ -7,11 +7,14 @@
 #include <filesystem>
 
 #include "issue_loading.h"
-#include "platform/headless/headless_backend.h"
-#include "services/machine.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
 #include "reader/reader.h"
 #include "reader/reader_routines.h"
 #include "reader/reader_state.h"
+#include "services/machine.h"
 #include "services/session.h"
 #include "tests/parity/key_tours.h"
 #include "tests/window/window_typist.h"

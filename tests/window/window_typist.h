@@ -10,8 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/image_io.h"
-#include "platform/sdl/sdl_backend.h"
+#include "frontends/sdl/sdl_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
+#include "screen_files/image_io.h"
 #include "tests/window/sdl_typing.h"
 
 namespace qv::window_test {

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "psf_font.h"
 #include "shrink_glyph.h"
 

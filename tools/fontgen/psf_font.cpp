@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/utf8.h"
+#include "charset/utf8.h"
 
 namespace qv::fontgen {
 namespace {

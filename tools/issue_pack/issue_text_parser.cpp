@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 
 namespace qv {
 namespace {

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "tools/issue_pack/issue_text_parser.h"
 
 namespace {

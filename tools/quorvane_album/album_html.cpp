@@ -1,7 +1,7 @@
 #include "album_html.h"
 
-#include "platform/cp437.h"
-#include "platform/monitor_picture.h"
+#include "charset/cp437.h"
+#include "screen_out/monitor_picture.h"
 #include "services/issue_text.h"
 
 namespace qv::album {

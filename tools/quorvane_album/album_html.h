@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "album_plan.h"
-#include "platform/screen_text.h"
+#include "screen_out/screen_text.h"
 
 namespace qv::album {
 

@@ -1,7 +1,9 @@
 #include "album_plan.h"
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "reader/screen_list.h"
+#include "machine/screen_geometry.h"
+#include "services/issue_files.h"
 #include "services/issue_text.h"
 
 namespace qv::album {

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "album_html.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/monitor_picture.h"
-#include "platform/safe_file_write.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
 #include "reader/reader.h"
 #include "reader/reader_state.h"
+#include "screen_files/image_io.h"
+#include "screen_files/safe_file_write.h"
+#include "screen_out/monitor_picture.h"
 #include "services/machine.h"
 #include "services/session.h"
 

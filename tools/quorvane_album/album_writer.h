@@ -7,7 +7,7 @@
 #include <string>
 
 #include "album_plan.h"
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace qv::album {
 

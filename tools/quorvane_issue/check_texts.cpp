@@ -4,7 +4,8 @@
 #include <set>
 #include <string>
 
-#include "platform/cp437.h"
+#include "charset/cp437.h"
+#include "file_io.h"
 #include "services/text_places.h"
 
 namespace qv::issue {

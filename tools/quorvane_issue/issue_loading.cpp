@@ -4,7 +4,7 @@
 
 #include "check.h"
 #include "issue_archive.h"
-#include "platform/cp437.h"
+#include "charset/cp437.h"
 #include "services/issue_files.h"
 #include "story_file.h"
 #include "tools/issue_pack/issue_text_parser.h"

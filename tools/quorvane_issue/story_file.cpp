@@ -1,7 +1,7 @@
 #include "story_file.h"
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "charset/cp437.h"
+#include "charset/utf8.h"
 
 namespace qv::issue {
 namespace {

@@ -9,9 +9,11 @@
 #include <new>
 #include <string>
 
-#include "platform/headless/headless_backend.h"
-#include "platform/image_io.h"
+#include "frontends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/display.h"
 #include "reader/reader.h"
+#include "screen_files/image_io.h"
 #include "services/machine.h"
 #include "services/page_contract.h"
 #include "issue_loading.h"
