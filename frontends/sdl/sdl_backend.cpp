@@ -12,8 +12,6 @@
 #include "frontends/sdl/posted_issues.h"
 #include "frontends/sdl/video_start.h"
 #include "frontends/sdl/x11_window.h"
-#include "frontends/window/screenshot_file.h"
-#include "frontends/window/user_folders.h"
 #include "machine/backend.h"
 #include "machine/display.h"
 #include "machine/keyboard.h"
@@ -305,79 +303,12 @@ void SdlBackend::ToggleFullscreen() {
 
 WindowSettings SdlBackend::CurrentSettings() const { return placement_.CurrentSettings(); }
 
-void SdlBackend::TakeWindowKeys() {
-  for (const KeyInput::Kind kind : keys_.TakeWindowKeys()) {
-    switch (kind) {
-      case KeyInput::Kind::kToggleFullscreen: ToggleFullscreen(); break;
-      case KeyInput::Kind::kScreenshot: SaveScreenshot(); break;
-      case KeyInput::Kind::kCopyText: CopyText(); break;
-      case KeyInput::Kind::kPress: break;
-    }
-  }
-}
-
-void SdlBackend::SaveScreenshot() {
-  if (display_ == nullptr) return;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string screen = title_.ScreenFileName();
-  std::string error;
-  if (const auto path = sdl::SaveScreenshot(*display_, screen, PicturesFolder(), local, error)) {
-    last_screenshot_ = path->string();
-    title_.Notify("saved " + ShortenedPath(*path), Now_ms());
-  } else {
-    std::fprintf(stderr, "quorvane: the screenshot was not saved: %s\n", error.c_str());
-    title_.Notify("screenshot not saved: " + error, Now_ms());
-  }
-}
-
-void SdlBackend::CopyText() {
-  if (display_ == nullptr) return;
-  const std::string text = ScreenText(*display_);
-  if (text.empty()) {
-    title_.Notify("no text on this screen to copy", Now_ms());
-  } else if (SDL_SetClipboardText(text.c_str()) == 0) {
-    // The window system's clipboard holds only a promise: the text is handed over when pasted,
-    // so it goes with the reader unless a clipboard manager keeps it. Said here, where it is
-    // copied; at the end a manager, where one runs, is asked to keep it.
-    title_.Notify("text copied: paste it before closing the reader", Now_ms());
-    text_copied_ = true;
-  } else {
-    title_.Notify(std::string("text not copied: ") + SDL_GetError(), Now_ms());
-  }
-}
-
 void SdlBackend::SetPaused(bool paused) {
   title_.SetPaused(paused);
   title_.Update(Now_ms());
 }
 
 std::string SdlBackend::Title() const { return title_.text(); }
-
-void SdlBackend::PostOpen(const std::string& path) { PostIssue(path); }
-
-void SdlBackend::OpenIssue(const std::string& path, Keyboard& keyboard) {
-  if (!open_issue_ || &keyboard == &final_keyboard_) return;  // nothing to open it with, or the reader has ended
-  std::string problem = open_issue_(path);
-  if (problem.empty()) {
-    reopen_ = true;
-    keyboard.RequestClose();
-    return;
-  }
-  title_.SetProblem(std::move(problem));
-  title_.Update(Now_ms());
-}
-
-bool SdlBackend::TakeReopen() { return std::exchange(reopen_, false); }
-
-void SdlBackend::StartOver(std::string issue_name, std::function<std::optional<KeyPress>()> way_back) {
-  title_.SetIssue(std::move(issue_name));
-  way_back_ = std::move(way_back);
-  break_typed_ = false;
-  presenter_.Invalidate();
-  title_.Update(Now_ms());
-}
 
 int SdlBackend::ClosingExitCode() const { return sdl::ClosingExitCode(); }
 

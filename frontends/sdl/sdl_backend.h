@@ -2,7 +2,8 @@
 // The backend takes the window's events and keeps the seam's waits; each other job is a part of
 // its own: presenting (window_presenter.h), the window's place and full screen
 // (window_placement.h), the title (title_bar.h), the bell (window_bell.h), the ends from outside
-// (outside_ends.h) and what only X tells (x11_window.h).
+// (outside_ends.h), what only X tells (x11_window.h), the window's own keys (window_keys.cpp) and
+// another issue opened in the window (issue_opening.cpp, posted_issues.h).
 #pragma once
 
 #include <SDL.h>
