@@ -16,7 +16,7 @@ const PAGE_FILES = ['index.html', 'manifest.webmanifest'];
 const PROGRAM_FILES = ['quorvane.js', 'quorvane.wasm', 'quorvane.data'];
 // The program that opens issue files, and the unpacker: fetched only when an issue is opened.
 const ISSUE_PROGRAM_FILES = ['quorvane-issues.js', 'quorvane-issues.wasm'];
-const LATER_FILES = [...ISSUE_PROGRAM_FILES, 'fflate.js'];
+const LATER_FILES = [...ISSUE_PROGRAM_FILES, 'fflate.js', 'issue_unpack.js'];
 const ICONS = fs.readdirSync(siteDir).filter((name) => /^icon-\d+\.png$/.test(name)).sort();
 
 const facts = new Map();
