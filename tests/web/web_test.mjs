@@ -908,6 +908,30 @@ if (issueFilesDir) {
     });
   });
 
+  await test('a site quorvane-issue publish makes opens its issue by default, and offline after the first visit', async () => {
+    const out = fs.mkdtempSync(path.join(shotsDir, 'published-'));
+    const issueTool = path.join(path.dirname(shotTool), '..', 'quorvane_issue', 'quorvane-issue');
+    execFileSync(issueTool, ['publish', new URL('../../issues/1995-01-16', import.meta.url).pathname, out, '--site', siteDir]);
+    const ownServer = await startSiteServer(path.join(out, 'web'));
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+    try {
+      const page = await context.newPage();
+      await page.goto(ownServer.base);
+      await waitIdle(page);
+      const file = path.join(out, 'quorvane-1995-01-16.qvz');
+      const first = await compareWithShot(page, '', null, file);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      ownServer.close();  // the network is gone
+      await page.reload();
+      await waitIdle(page);
+      const offline = await compareWithShot(page, '', null, file);
+      return first ? `first visit: ${first}` : offline ? `offline: ${offline}` : null;
+    } finally {
+      await context.close();
+      ownServer.close();
+    }
+  });
+
   await test('an issue opened once opens again without a network', async () => {
     return withIssueSite(async (siteBase, site) => {
       const context = await browser.newContext();

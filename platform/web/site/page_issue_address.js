@@ -1,5 +1,5 @@
-// The issue file the address names (?issue=URL, from this site only), for the program that opens
-// issue files: fetched (and kept in the browser's store under its address, so that it opens
+// The issue file the address names (?issue=URL, from this site only), or the site's own (a
+// published site names it in the meta quorvane-issue), for the program that opens issue files: fetched (and kept in the browser's store under its address, so that it opens
 // again without a network) and unpacked while the program loads, written into the program's
 // folder /issue once it has, and the reader started on it; the program checks the issue whole
 // before its title. The page's title, description and screen-reader text name the issue.
@@ -70,7 +70,9 @@
     return new Uint8Array(await stored.arrayBuffer());
   }
 
-  const asked = new URLSearchParams(location.search).get('issue');
+  const siteIssue = document.querySelector('meta[name="quorvane-issue"]').content;
+  const inAddress = new URLSearchParams(location.search).get('issue');
+  const asked = inAddress !== null ? inAddress : siteIssue || null;
   if (asked !== null) {
     let address;
     try {
