@@ -14,6 +14,9 @@ import zlib from 'node:zlib';
 const [sourceDir, factsFile, siteDir] = process.argv.slice(2);
 const PAGE_FILES = ['index.html', 'manifest.webmanifest'];
 const PROGRAM_FILES = ['quorvane.js', 'quorvane.wasm', 'quorvane.data'];
+// The program that opens issue files, and the unpacker: fetched only when an issue is opened.
+const ISSUE_PROGRAM_FILES = ['quorvane-issues.js', 'quorvane-issues.wasm'];
+const LATER_FILES = [...ISSUE_PROGRAM_FILES, 'fflate.js', 'issue_unpack.js'];
 const ICONS = fs.readdirSync(siteDir).filter((name) => /^icon-\d+\.png$/.test(name)).sort();
 
 const facts = new Map();
@@ -38,7 +41,7 @@ function write(name, bytes) {
 // What the page must receive: a captive portal's page, a cut-off download or a damaged copy is
 // told apart from the program before it runs.
 const programFiles = {};
-for (const name of PROGRAM_FILES) {
+for (const name of [...PROGRAM_FILES, ...ISSUE_PROGRAM_FILES]) {
   const bytes = fs.readFileSync(path.join(siteDir, name));
   programFiles[name] = { size: bytes.length, sha256: crypto.createHash('sha256').update(bytes).digest('hex') };
 }
@@ -51,13 +54,17 @@ for (const name of PAGE_FILES) {
 const kept = ['index.html', ...PROGRAM_FILES, 'manifest.webmanifest', ...ICONS];
 const version = crypto.createHash('sha256');
 for (const name of kept) version.update(name).update(fs.readFileSync(path.join(siteDir, name)));
+// What the page fetches only when an issue file is opened is stored on that first fetch, not at
+// install, so that the first visit stays small.
+for (const name of LATER_FILES) version.update(name).update(fs.readFileSync(path.join(siteDir, name)));
 const worker = fs.readFileSync(path.join(sourceDir, 'service_worker.js.in'), 'utf8')
   .replace('@SITE_VERSION@', version.digest('hex').slice(0, 16))
-  .replace('@SITE_FILES@', JSON.stringify(kept));
+  .replace('@SITE_FILES@', JSON.stringify(kept))
+  .replace('@SITE_LATER_FILES@', JSON.stringify(LATER_FILES));
 write('service_worker.js', Buffer.from(worker));
 
 // PNG is compressed already.
-for (const name of [...PAGE_FILES, ...PROGRAM_FILES, 'service_worker.js']) {
+for (const name of [...PAGE_FILES, ...PROGRAM_FILES, 'service_worker.js', ...LATER_FILES]) {
   const bytes = fs.readFileSync(path.join(siteDir, name));
   write(`${name}.gz`, zlib.gzipSync(bytes, { level: 9 }));
   write(`${name}.br`, zlib.brotliCompressSync(bytes, {

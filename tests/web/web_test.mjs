@@ -4,7 +4,7 @@
 // page around the picture must serve everyone: failures said plainly, the screen's words for
 // screen readers, the keyboard, touch, the address, reading offline, a small download.
 //
-// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir> [key tours]
+// Usage: node web_test.mjs <site dir> <quorvane-shot> <issue dir> [key tours] [issue files dir]
 // QV_WEB_ONLY=<regular expression> runs only the tests whose names match it.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -13,7 +13,7 @@ import net from 'node:net';
 import path from 'node:path';
 import { launchChromium, startSiteServer, throttleServiceWorkers } from './site_server.mjs';
 
-const [siteDir, shotTool, issueDir, toursFile] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteDir, shotTool, issueDir, toursFile, issueFilesDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-web-'));
 // Removed however the run ends, a failed start included.
 process.on('exit', () => fs.rmSync(shotsDir, { recursive: true, force: true }));
@@ -100,20 +100,22 @@ async function press(page, keys) {
   }
 }
 
-// The PNG quorvane-shot writes after the keys of `script`.
+// The PNG quorvane-shot writes after the keys of `script`: on the issue it was built with, or
+// on the issue file `issueFile`.
 const shots = new Map();
-function shotOf(script) {
-  if (!shots.has(script)) {
+function shotOf(script, issueFile = null) {
+  const key = JSON.stringify([script, issueFile]);
+  if (!shots.has(key)) {
     const png = path.join(shotsDir, `shot${shots.size}.png`);
-    execFileSync(shotTool, ['--keys', script, '--png', png], { cwd: issueDir });
-    shots.set(script, fs.readFileSync(png).toString('base64'));
+    execFileSync(shotTool, [...(issueFile ? ['--issue', issueFile] : []), '--keys', script, '--png', png], { cwd: issueDir });
+    shots.set(key, fs.readFileSync(png).toString('base64'));
   }
-  return shots.get(script);
+  return shots.get(key);
 }
 
 // The difference between the page's screen bitmap and quorvane-shot's after `script`, outside
 // the region `random`: null when equal.
-async function compareWithShot(page, script, random = null) {
+async function compareWithShot(page, script, random = null, issueFile = null) {
   return page.evaluate(async ([png, random]) => {
     const frame = window.quorvane.frame;
     const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
@@ -138,7 +140,7 @@ async function compareWithShot(page, script, random = null) {
       }
     }
     return differing ? `${differing} pixels differ, first at (${first % shot.width}, ${Math.floor(first / shot.width)})` : null;
-  }, [shotOf(script), random]);
+  }, [shotOf(script, issueFile), random]);
 }
 
 let failures = 0;
@@ -778,6 +780,176 @@ await test('no audio runs until the bell rings, and it rests after', async () =>
   await page.close();
   return before !== 'none' ? `before the bell: ${before}` : after !== 'suspended' ? `after the bell: ${after}` : null;
 });
+
+// --- Other issues ---------------------------------------------------------------------------
+
+// The site with the sample issue files beside it, and broken ones: served on a server of its own.
+async function withIssueSite(body) {
+  const site = fs.mkdtempSync(path.join(shotsDir, 'issues-'));
+  fs.cpSync(siteDir, site, { recursive: true });
+  for (const name of fs.readdirSync(issueFilesDir)) fs.copyFileSync(path.join(issueFilesDir, name), path.join(site, name));
+  const good = fs.readFileSync(path.join(issueFilesDir, 'quorvane-1995-01-16.qvz'));
+  fs.writeFileSync(path.join(site, 'truncated.qvz'), good.subarray(0, good.length >> 1));
+  // An issue file whose member steps out of the issue, and one whose letter holds a line too long.
+  execFileSync('python3', ['-c', `
+import sys, zipfile
+source = zipfile.ZipFile(sys.argv[1])
+def copy(target, change):
+    with zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
+        for info in source.infolist():
+            name, data = change(info.filename, source.read(info))
+            out.writestr(name, data)
+copy(sys.argv[2] + '/trick.qvz', lambda name, data: ('../' + name if name == 'S1' else name, data))
+copy(sys.argv[2] + '/badtext.qvz', lambda name, data: (name, b'|' + b'X' * 90 + b'|\\n' if name == 'text/letter.txt' else data))
+`, path.join(issueFilesDir, 'quorvane-1995-01-16.qvz'), site]);
+  const ownServer = await startSiteServer(site);
+  try {
+    return await body(ownServer.base, site);
+  } finally {
+    ownServer.close();
+  }
+}
+
+const ISSUE_SCREENS = ['', 'xy', 'xyA'];  // the title, the index, the first page
+async function compareScreens(page, issueFile) {
+  const problems = [];
+  let done = '';
+  for (const script of ISSUE_SCREENS) {
+    await press(page, scriptKeys(script.slice(done.length)));
+    done = script;
+    const problem = await compareWithShot(page, script, null, issueFile);
+    if (problem) problems.push(`after "${script}": ${problem}`);
+  }
+  return problems.join('; ') || null;
+}
+
+async function shownStatus(page) {
+  await page.waitForFunction(() => !document.getElementById('status').hidden &&
+                             !document.getElementById('status').classList.contains('busy'), null, { timeout: 30000 });
+  return page.evaluate(() => document.getElementById('status-text').textContent);
+}
+
+if (issueFilesDir) {
+  for (const name of ['quorvane-1995-01-09.qvz', 'quorvane-1995-01-16.qvz']) {
+    await test(`?issue=${name} opens it: its screens as quorvane-shot --issue shows them, its title on the page`, async () => {
+      return withIssueSite(async (siteBase) => {
+        const page = await browser.newPage({ viewport: { width: 1000, height: 800 }, serviceWorkers: 'block' });
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(String(error)));
+        await page.goto(`${siteBase}?issue=${name}`);
+        await waitIdle(page);
+        const file = path.join(issueFilesDir, name);
+        const date = execFileSync('python3', ['-c', `import sys, zipfile; print([l.split(' = ', 1)[1] for l in zipfile.ZipFile(sys.argv[1]).read('facts.txt').decode().splitlines() if l.startswith('date = ')][0])`, file]).toString().trim();
+        const title = await page.title();
+        const problem = (await compareScreens(page, file)) || errors.join('; ') ||
+          (title.includes(date) ? null : `the page's title "${title}" does not name ${date}`);
+        await page.close();
+        return problem;
+      });
+    });
+  }
+
+  await test('an issue file chosen with "Open an issue file" or dropped on the page opens at its title', async () => {
+    return withIssueSite(async (siteBase, site) => {
+      const file = path.join(site, 'quorvane-1995-01-16.qvz');
+      const problems = [];
+      for (const how of ['chosen', 'dropped']) {
+        const page = await browser.newPage({ viewport: { width: 1000, height: 800 }, serviceWorkers: 'block' });
+        await page.goto(siteBase);
+        await waitIdle(page);
+        const opened = page.waitForURL(/\?issue=/);
+        if (how === 'chosen') {
+          await page.getByLabel('Open an issue file').setInputFiles(file);
+        } else {
+          const bytes = fs.readFileSync(file).toString('base64');
+          await page.evaluate((bytes) => {
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], 'quorvane-1995-01-16.qvz'));
+            document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+          }, bytes);
+        }
+        await opened;
+        await waitIdle(page);
+        const problem = await compareWithShot(page, '', null, file);
+        if (problem) problems.push(`${how}: ${problem}`);
+        await page.close();
+      }
+      return problems.join('; ') || null;
+    });
+  });
+
+  await test('a broken issue file gets its message, and a cross-origin ?issue= is refused', async () => {
+    return withIssueSite(async (siteBase, site) => {
+      const expected = {
+        'truncated.qvz': /^truncated\.qvz: this is not an issue file \(not a zip archive\)$/,
+        'trick.qvz': /^trick\.qvz: the issue file is refused: "\.\.\/S1" steps out of the issue with "\.\."$/,
+        'badtext.qvz': /^\/issue\/text\/letter\.txt:1:.*90 characters/,
+        'http://elsewhere.example/quorvane-1995-01-16.qvz': /is refused: this page opens issues from its own site only\.$/,
+      };
+      const problems = [];
+      for (const [address, words] of Object.entries(expected)) {
+        const page = await browser.newPage({ serviceWorkers: 'block' });
+        await page.goto(`${siteBase}?issue=${encodeURIComponent(address)}`);
+        const said = await shownStatus(page);
+        if (!words.test(said)) problems.push(`${address}: "${said}"`);
+        await page.close();
+      }
+      // A local file that is no issue leaves the reader as it was, and says why.
+      const page = await browser.newPage({ serviceWorkers: 'block' });
+      await page.goto(siteBase);
+      await waitIdle(page);
+      await page.getByLabel('Open an issue file').setInputFiles(path.join(site, 'trick.qvz'));
+      await page.waitForFunction(() => !document.getElementById('issue-notice').hidden);
+      const notice = await page.evaluate(() => document.getElementById('issue-notice').textContent);
+      if (!expected['trick.qvz'].test(notice)) problems.push(`chosen trick.qvz: "${notice}"`);
+      if (page.url().includes('?issue=')) problems.push('the page left the reader for a refused file');
+      await page.close();
+      return problems.join('; ') || null;
+    });
+  });
+
+  await test('a site quorvane-issue publish makes opens its issue by default, and offline after the first visit', async () => {
+    const out = fs.mkdtempSync(path.join(shotsDir, 'published-'));
+    const issueTool = path.join(path.dirname(shotTool), '..', 'quorvane_issue', 'quorvane-issue');
+    execFileSync(issueTool, ['publish', new URL('../../issues/1995-01-16', import.meta.url).pathname, out, '--site', siteDir]);
+    const ownServer = await startSiteServer(path.join(out, 'web'));
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+    try {
+      const page = await context.newPage();
+      await page.goto(ownServer.base);
+      await waitIdle(page);
+      const file = path.join(out, 'quorvane-1995-01-16.qvz');
+      const first = await compareWithShot(page, '', null, file);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      ownServer.close();  // the network is gone
+      await page.reload();
+      await waitIdle(page);
+      const offline = await compareWithShot(page, '', null, file);
+      return first ? `first visit: ${first}` : offline ? `offline: ${offline}` : null;
+    } finally {
+      await context.close();
+      ownServer.close();
+    }
+  });
+
+  await test('an issue opened once opens again without a network', async () => {
+    return withIssueSite(async (siteBase, site) => {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(`${siteBase}?issue=quorvane-1995-01-16.qvz`);
+      await waitIdle(page);
+      await page.evaluate(() => navigator.serviceWorker.register('service_worker.js').then(() => navigator.serviceWorker.ready));
+      await page.reload();  // the worker, now in charge, stores what the page fetches
+      await waitIdle(page);
+      await context.setOffline(true);
+      await page.reload();
+      await waitIdle(page);
+      const problem = await compareWithShot(page, '', null, path.join(site, 'quorvane-1995-01-16.qvz'));
+      await context.close();
+      return problem;
+    });
+  });
+}
 
 await browser.close();
 server.close();

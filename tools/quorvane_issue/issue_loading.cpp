@@ -134,9 +134,14 @@ std::string LoadedIssue::Describe() const { return title + " \u2014 " + date; }
 std::variant<LoadedIssue, std::string> LoadIssue(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return Load(FolderSource(path), path, path.string());
+#ifdef __EMSCRIPTEN__
+  // The page unpacks an issue file (it has the archive library) and hands the module the folder.
+  return Problem{".", 0, 0, "this is not an issue's folder", "the page unpacks an issue file into a folder"}.Describe(path.string());
+#else
   auto read = ReadIssueArchiveFile(path);
   if (auto* message = std::get_if<std::string>(&read)) return std::move(*message);
   return LoadIssueEntries(std::get<IssueEntries>(std::move(read)), path.string());
+#endif
 }
 
 std::variant<LoadedIssue, std::string> LoadIssueEntries(IssueEntries entries, const std::string& label) {

@@ -6,7 +6,8 @@
 //   quorvane-issue new DIR       a new issue folder from the current one (--from FOLDER), dated
 //                                the next Monday, with the next issue number
 //   quorvane-issue pack DIR OUT.qvz  the issue as one issue file, after the check passes
-//   quorvane-issue publish DIR OUT   the checked issue as OUT/<name>.qvz and its album, OUT/album/
+//   quorvane-issue publish DIR OUT [--site SITE]   the checked issue as OUT/<name>.qvz, its album
+//                                    OUT/album/ and the web site OUT/web/ that opens it
 //   quorvane-issue prepare DIR OUT   the run-time files for the reader (run by the build)
 #include <filesystem>
 #include <iostream>
@@ -28,7 +29,7 @@ int Usage() {
   std::cerr << "usage: quorvane-issue check DIR|FILE.qvz\n"
                "       quorvane-issue new DIR [--from FOLDER]\n"
                "       quorvane-issue pack DIR OUT.qvz\n"
-               "       quorvane-issue publish DIR OUT\n"
+               "       quorvane-issue publish DIR OUT [--site SITE]\n"
                "       quorvane-issue prepare DIR OUT\n";
   return 2;
 }
@@ -72,12 +73,13 @@ int main(int argc, char** argv) {
     std::cerr << failure << "\n";
     return 1;
   }
-  if (command == "publish" && argc == 4) {
+  if (command == "publish" && (argc == 4 || (argc == 6 && std::string_view(argv[4]) == "--site"))) {
     if (!Check(argv[2], IssueForm::kFolder)) return 1;
     std::string written;
     std::error_code failure;
     const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", failure);
-    const std::string problem = qv::issue::PublishIssue(argv[2], argv[3], failure ? std::filesystem::path(argv[0]) : tool, written);
+    const std::string problem = qv::issue::PublishIssue(argv[2], argv[3], failure ? std::filesystem::path(argv[0]) : tool,
+                                                           argc == 6 ? std::filesystem::path(argv[5]) : std::filesystem::path(), written);
     if (problem.empty()) {
       std::cout << argv[2] << ": published as " << written << "\n";
       return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pack.h"
+#include "publish_site.h"
 
 extern char** environ;
 
@@ -60,10 +61,15 @@ std::string IssueFileName(const std::filesystem::path& issue) {
 }
 
 std::string PublishIssue(const std::filesystem::path& issue, const std::filesystem::path& out,
-                         const std::filesystem::path& tool, std::string& written) {
+                         const std::filesystem::path& tool, const std::filesystem::path& given_site, std::string& written) {
   const std::filesystem::path album_program = FindAlbumProgram(tool);
   if (album_program.empty()) {
     return "quorvane-album is not beside " + tool.string() + ": publish makes the album with it";
+  }
+  const std::filesystem::path site = given_site.empty() ? FindWebSite(tool) : given_site;
+  if (!IsWebSite(site)) {
+    return "the reader's web site is not beside " + tool.string() +
+           " (installed: site/; built: build/web/site, which ./run --web makes; or name it with --site): publish copies it";
   }
   std::error_code failure;
   std::filesystem::create_directories(out, failure);
@@ -78,6 +84,10 @@ std::string PublishIssue(const std::filesystem::path& issue, const std::filesyst
     return problem;
   }
   written += ", " + (album / "index.html").string();
+
+  const std::filesystem::path web = out / "web";
+  if (std::string problem = WriteWebSite(site, issue_file, web); !problem.empty()) return problem;
+  written += ", " + (web / "index.html").string();
   return {};
 }
 

@@ -11,6 +11,7 @@ QV_WEB_PACKAGES=(emscripten nodejs python3)
 qv_build_web() {
   export NODE_PATH=/usr/share/nodejs
   local tools=$PWD/${1:-build/release}/tools
+  (cd frontends/web/vendor && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
   emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DQV_HOST_FONTGEN="$tools/fontgen/qv_fontgen" \
     -DQV_HOST_ISSUE_PACK="$tools/issue_pack/issue_pack" \

@@ -7,8 +7,13 @@
 
   const heading = document.getElementById('screen-heading');
   const regions = document.getElementById('screen-regions');
-  const issueTitle = document.title;
-  const issueHeading = heading.textContent;
+  let issueTitle = document.title;
+  let issueHeading = heading.textContent;
+  // Another issue opened (page_issue.js): its title and heading from then on.
+  document.addEventListener('quorvane-issue', (event) => {
+    issueTitle = event.detail.title;
+    issueHeading = event.detail.heading;
+  });
 
   function show(screen) {
     if (!screen || Module.qvPage.turning) return;  // the pages passed on the way are not read

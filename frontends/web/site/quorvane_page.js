@@ -132,6 +132,10 @@
     document.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
+  // The program's arguments: none for the issue it was built with, the folder of an issue the
+  // page unpacked (page_issue.js) for another.
+  let programArguments = [];
+
   // Runs the reader from its title screen: at once when loaded, again on "Read again".
   function run() {
     started = true;
@@ -140,7 +144,7 @@
     Module.qvHideStatus();
     if (!stage.contains(document.activeElement) && document.activeElement !== typing) stage.focus();
     tell('quorvane-start');
-    Module.callMain([]);
+    Module.callMain(programArguments);
   }
 
   document.addEventListener('keydown', onKeyDown);
@@ -149,7 +153,7 @@
   window.addEventListener('blur', () => queueEvent(FOCUS_LOST, '', '', 0, false));
   // A click beside the controls puts the focus, and its ring, back on the reader.
   document.addEventListener('pointerdown', (event) => {
-    if (started && !event.target.closest('button, a, input, #stage')) {
+    if (started && !event.target.closest('button, a, input, label, #stage')) {
       event.preventDefault();
       stage.focus();
     }
@@ -160,8 +164,23 @@
   // --- What the program calls ----------------------------------------------------------------
   Module.noInitialRun = true;
   Module.print = (text) => console.log(text);
-  Module.printErr = (text) => console.warn(text);
-  Module.onRuntimeInitialized = run;
+  // The program's own complaint (an issue it cannot show) is the page's message: it says it
+  // once, plainly, and the reader does not start.
+  Module.printErr = (text) => {
+    console.warn(text);
+    const complaint = /^quorvane: (.*)$/.exec(text);
+    if (complaint) {
+      finished = true;
+      Module.qvShowStatus(complaint[1], false);
+    }
+  };
+  // Page scripts with work to finish before the reader starts (page_issue.js: the issue to
+  // unpack into the program's files) add it to Module.qvBeforeStart; a failure is the message.
+  Module.qvBeforeStart = [];
+  Module.onRuntimeInitialized = () => {
+    Promise.all(Module.qvBeforeStart.map((step) => step()))
+      .then(run, (error) => Module.qvShowStatus(error.message, false));
+  };
   Module.onAbort = (what) => {
     const failed = started ? 'The reader could not go on' : 'The reader could not start';
     finished = true;
@@ -217,6 +236,7 @@
     tapKey,
     typeText,
     readAgain: run,
+    startWith: (args) => { programArguments = args; },
     running: () => started && !finished,
     screen: () => shownScreen,
     turning: false,  // keys are being pressed to reach the page the address names
