@@ -262,13 +262,14 @@ namespace {
 
 // The place the screen's words give each hidden cell is a hidden mark of the puzzle as drawn.
 TEST(HiddenCellPlace, EveryHiddenCellNamesAHiddenMarkOfThePuzzle) {
+  const NumberGridLines lines;  // the puzzle's lines are views into it
   for (int n = 1; n <= kHiddenCellCount; ++n) {
     const GridCellPlace place = HiddenCellPlace(n);
     ASSERT_GE(place.row, 1) << "cell " << n;
     ASSERT_LE(place.row, 5) << "cell " << n;
     ASSERT_GE(place.column, 1) << "cell " << n;
     ASSERT_LE(place.column, 5) << "cell " << n;
-    const std::string_view line = NumberGridLines().Puzzle()[static_cast<std::size_t>(2 * place.row - 1)];
+    const std::string_view line = lines.Puzzle()[static_cast<std::size_t>(2 * place.row - 1)];
     EXPECT_EQ(line[static_cast<std::size_t>(2 + 4 * (place.column - 1))], kHiddenMark) << "cell " << n;
   }
   EXPECT_EQ(HiddenCellPlace(1).row * 10 + HiddenCellPlace(1).column, 12);
