@@ -236,8 +236,9 @@ void SdlBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int dur
     TakeEvents(keyboard);
     return;
   }
-  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   PresentIfNeeded(display);
+  // Counted from the picture shown: a chain's first pause keeps its picture on screen its whole length.
+  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   TakeEvents(keyboard);
   while (Now_ms() < until && !Interrupted(keyboard)) {
     Sleep(keyboard, until);

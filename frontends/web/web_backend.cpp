@@ -126,8 +126,9 @@ void WebBackend::WaitWhilePaused(const Display& display, Keyboard& keyboard) {
 }
 
 void WebBackend::PaceDrawing(const Display& display, Keyboard& keyboard, int duration_ms) {
-  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   Present(display);
+  // Counted from the picture shown: a chain's first pause keeps its picture on screen its whole length.
+  const std::uint64_t until = pace_.Next(Now_ms(), duration_ms);
   // Behind the deadline the browser gets no turn: the next pause shows the picture.
   if (const std::uint64_t now = Now_ms(); now < until) emscripten_sleep(static_cast<unsigned>(until - now));
   TakeEvents(keyboard);
