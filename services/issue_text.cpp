@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "charset/cp437.h"
+
 namespace qv {
 namespace {
 
@@ -47,6 +49,8 @@ std::string_view IssueFact(Fact fact) {
   if (const auto& opened = Opened()) return opened->texts.facts[index];
   return issue_tables::kFacts[index].value;
 }
+
+std::string IssueName() { return Cp437ToUtf8(IssueFact(Fact::kTitle)) + ", " + Cp437ToUtf8(IssueFact(Fact::kDate)); }
 
 int IssueGridDigit(int row, int column) {
   const auto r = static_cast<std::size_t>(row);

@@ -43,6 +43,9 @@ std::string_view IssueLine(IssueRole role, std::size_t index);
 // One of the magazine's facts.
 std::string_view IssueFact(Fact fact);
 
+// "The Quorvane, January 9, 1995" in UTF-8: the issue shown, for a title bar or a heading.
+std::string IssueName();
+
 // The number grid's solution digit (1 to 9) of a cell, and whether the puzzle hides it.
 int IssueGridDigit(int row, int column);
 bool IssueGridHidden(int row, int column);

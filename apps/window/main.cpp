@@ -27,7 +27,6 @@
 #include "reader/reader.h"
 #include "reader/reader_state.h"
 #include "services/issue_text.h"
-#include "charset/cp437.h"
 #include "services/session.h"
 
 namespace {
@@ -69,11 +68,6 @@ bool OpenNamedIssue(const std::string& path) {
   if (problem.empty()) return true;
   std::fprintf(stderr, "quorvane: %s\n", problem.c_str());
   return false;
-}
-
-// "The Quorvane, January 9, 1995": the issue shown, for the title bar.
-std::string IssueName() {
-  return qv::Cp437ToUtf8(qv::IssueFact(qv::Fact::kTitle)) + ", " + qv::Cp437ToUtf8(qv::IssueFact(qv::Fact::kDate));
 }
 
 constexpr int kWindowIconSizePx = 64;
@@ -154,7 +148,7 @@ int RunInWindow(qv::sdl::SdlBackend& backend, AfterReopen after_reopen) {
     }
     qv::issue::UseIssue(std::move(*g_next_issue));
     g_next_issue.reset();
-    backend.StartOver(IssueName(), std::move(way_back));
+    backend.StartOver(qv::IssueName(), std::move(way_back));
   }
 }
 
@@ -219,7 +213,7 @@ int main(int argc, char** argv) {
   options.fullscreen = line->fullscreen;
   options.icon = qv::EmblemIcon(kWindowIconSizePx);  // before the reader's session: it runs one
   options.screen_name = qv::CurrentScreenName;
-  options.issue_name = IssueName();
+  options.issue_name = qv::IssueName();
   options.last_words = KeepWindowAtTheEnd;
   options.open_issue = LoadNextIssue;
   auto backend = qv::sdl::SdlBackend::Create(options, error);

@@ -167,7 +167,6 @@ TEST_P(SampleIssueFile, OpensWithTheTextsAndFilesOfItsFolder) {
   EXPECT_EQ(file.texts.facts, open_folder.texts.facts);
   EXPECT_EQ(file.texts.grid_digits, open_folder.texts.grid_digits);
   EXPECT_EQ(file.texts.grid_hidden, open_folder.texts.grid_hidden);
-  EXPECT_EQ(file.Describe(), open_folder.Describe());
   // The file's members are held in memory; the folder's own files are read from the folder.
   EXPECT_TRUE(file.files.folder.empty());
   EXPECT_EQ(file.files.held.size(), 13u);
@@ -179,7 +178,7 @@ TEST_P(SampleIssueFile, OpensWithTheTextsAndFilesOfItsFolder) {
   }
   // Once used, the reader's texts are the issue's.
   UseIssue(std::get<LoadedIssue>(std::move(from_file)));
-  EXPECT_EQ(std::string(IssueFact(Fact::kDate)), open_folder.date);
+  EXPECT_EQ(std::string(IssueFact(Fact::kDate)), open_folder.texts.facts[static_cast<std::size_t>(Fact::kDate)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Issues, SampleIssueFile, testing::Values("1995-01-09", "1995-01-16"));

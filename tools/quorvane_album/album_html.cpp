@@ -1,16 +1,10 @@
 #include "album_html.h"
 
-#include "charset/cp437.h"
 #include "screen_out/monitor_picture.h"
 #include "services/issue_text.h"
 
 namespace qv::album {
 namespace {
-
-// "The Quorvane, January 9, 1995": the issue's title and date, from its facts.
-std::string IssueName() {
-  return Cp437ToUtf8(IssueFact(Fact::kTitle)) + ", " + Cp437ToUtf8(IssueFact(Fact::kDate));
-}
 
 // Every page's look, inside the page itself. The pictures are already enlarged sharply; a
 // browser only ever shrinks them a little, which its own smoothing does best.

@@ -122,14 +122,10 @@ std::variant<LoadedIssue, std::string> Load(const IssueSource& source, const std
   LoadedIssue issue;
   issue.texts = std::get<IssueTexts>(std::move(texts));
   issue.files = std::get<IssueFilePlace>(std::move(files));
-  issue.title = facts.at("title");
-  issue.date = facts.at("date");
   return issue;
 }
 
 }  // namespace
-
-std::string LoadedIssue::Describe() const { return title + " \u2014 " + date; }
 
 std::variant<LoadedIssue, std::string> LoadIssue(const std::filesystem::path& path) {
   std::error_code error;

@@ -16,11 +16,6 @@ namespace qv::issue {
 struct LoadedIssue {
   IssueTexts texts;
   IssueFilePlace files;  // S1 .. S12 and PORTRAIT.QVP
-  std::string title;     // UTF-8, from the facts
-  std::string date;
-
-  // "The Quorvane — January 16, 1995", for a window's title bar.
-  std::string Describe() const;
 };
 
 // A folder or an issue file; else one line naming the problem (the check's words, the file
