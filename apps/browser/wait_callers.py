@@ -14,8 +14,8 @@ Reaching a wait counts through every kind of call:
   argument names, of the signature the import's name spells.
 So the list needs no names of the reader's own functions. The C++ library and runtime (std::,
 __*, operator new and delete) never call the reader back across a wait, so their own indirect
-calls and invoke_* calls (a new handler, a stream's buffer) are not followed: otherwise every allocation would
-seem to reach a wait.
+and invoke_* calls (a new handler, a stream's buffer) are not followed: otherwise every
+allocation would seem to reach a wait.
 
 Usage: wait_callers.py WASM_DIS MODULE.wasm OUTPUT.txt WAITING_IMPORT...
 """
