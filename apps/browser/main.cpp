@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   static qv::web::WebBackend backend;
   backend.DescribeScreensWith(&qv::web::ScreenDescriptionJson);
   const qv::Session session(backend);
+  // The build lets main alone catch (a try block anywhere else catches nothing in the browser):
+  // the session ends here, whatever the frames the stop passed left behind.
   try {
     return qv::RunReader();
   } catch (const qv::ReaderStop& stop) {
