@@ -42,8 +42,6 @@ void HomeCursor() {
 
 }  // namespace
 
-ServicesState& Services() { return TheSession().services(); }
-
 void PrintLineEnd() {
   ServicesState& services = Services();
   services.pending_wrap = false;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "machine/colours.h"
+#include "services/attached_session.h"
 
 namespace qv {
 
@@ -31,7 +32,7 @@ struct ServicesState {
   bool viewport_set = false;
 };
 
-ServicesState& Services();
+inline ServicesState& Services() { return *session_detail::Attached().services; }
 
 // --- The text grid (text_grid.cpp) ---------------------------------------------------------
 // Paints one cell with `code` in the current colours: the character and attribute in text
