@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "art/flood_fill.h"
 #include "art/graphics.h"
@@ -259,6 +261,61 @@ class MacroInterpreter {
   int depth_;
 };
 
+// Strokes without a turn that all go down (or stay), as DrawStrokesStraightDown below draws
+// them: each paints the rows from the pen's to its end, and the next one starts on that end and
+// paints over it, so a row shows the last stroke that starts at or above it. The strokes are laid
+// out first in a run of the column's rows, each in whole 16-byte stores that may reach past its
+// end (the next stroke paints over them, and nothing past the last one's end is kept), then the
+// clipped part is copied into the column: no branch on a stroke's length below 16 rows.
+// Returns false, having done nothing, when a stroke goes up or the pen would leave 16 bits.
+bool DrawStrokesDownInOneRun(ClippedRaster& raster, std::span<const MacroStroke> strokes) {
+  constexpr std::size_t kStore = 16;
+  // Pen rows span at most 65,536 rows; the run is kept for the next column.
+  static std::vector<std::uint8_t> run;
+  GraphicsState& g = Graphics();
+  const int x = g.pen_x;
+  const int y = g.pen_y;
+  const int scale = g.macro_scale;
+  if (!FitsInt16(x)) return false;
+  std::size_t at = 0;  // the pen's row in the run
+  for (const MacroStroke& stroke : strokes) {
+    long long down = stroke.down_units;
+    if (scale != 0) down = down * scale / 4;  // truncates toward zero
+    if (down < 0 || !FitsInt16(y + static_cast<long long>(at) + down)) return false;
+    const std::size_t end = at + static_cast<std::size_t>(down);
+    if (end + 1 + kStore > run.size()) run.resize(std::max(end + 1 + kStore, 2 * run.size()));
+    const std::uint64_t paint = 0x0101010101010101U * ColourAttribute(stroke.colour);  // 8 rows
+    std::uint8_t* const laid = run.data();
+    for (std::size_t row = at; row <= end; row += kStore) {
+      std::memcpy(laid + row, &paint, sizeof paint);
+      std::memcpy(laid + row + sizeof paint, &paint, sizeof paint);
+    }
+    at = end;
+  }
+  const int end_y = y + static_cast<int>(at);
+  const int from_row = std::max(y, raster.top);
+  const int to_row = std::min(end_y, raster.bottom);
+  if (x >= raster.left && x <= raster.right && from_row <= to_row) {
+    // A column's rows are as many cache lines; the next column to the right needs the same
+    // ones. Copied down in even columns and up in odd ones, each column starts on the lines the
+    // one before it used last, still in the cache, rather than on those it pushed out first.
+    const std::size_t stride = raster.RowStride();
+    const std::uint8_t* source = run.data() + (from_row - y);
+    std::uint8_t* pixel = raster.Row(from_row) + x;
+    const int rows = to_row - from_row + 1;
+    if (x % 2 == 0) {
+      for (int row = 0; row < rows; ++row) pixel[row * stride] = source[row];
+    } else {
+      for (int row = rows - 1; row >= 0; --row) pixel[row * stride] = source[row];
+    }
+    raster.NoteChanged();
+  }
+  g.pen_y = end_y;
+  g.current_colour = ColourAttribute(strokes.back().colour);
+  ClearPrefixes(g);
+  return true;
+}
+
 // Strokes without a turn, as Move would draw them: a stroke of n units moves the pen straight
 // down by n (times the scale) whole pixels, so both fractions stay and the line is the column of
 // the pen's x from its row to the new one. One column pointer for them all, no per-stroke state.
@@ -307,7 +364,10 @@ Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
   if (strokes.empty()) return Outcome::kOk;
   GraphicsState& g = Graphics();
   ClippedRaster raster;
-  if (!g.macro_rotation) return DrawStrokesStraightDown(raster, strokes);
+  if (!g.macro_rotation) {
+    if (DrawStrokesDownInOneRun(raster, strokes)) return Outcome::kOk;
+    return DrawStrokesStraightDown(raster, strokes);
+  }
   Outcome first_failure = Outcome::kOk;
   for (const MacroStroke& stroke : strokes) {
     ClearPrefixes(g);

@@ -1,8 +1,11 @@
 #include "pages/qvp_picture.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/graphics.h"
@@ -17,19 +20,33 @@ namespace {
 constexpr int kFirstBrownByte = 60;   // "<": a brown stroke of 1
 constexpr int kFirstWhiteByte = 158;  // a white stroke of 1
 
+// What each byte of a column line draws: a stroke, or nothing.
+struct StrokeByte {
+  MacroStroke stroke;
+  bool draws;
+};
+constexpr std::array<StrokeByte, 256> kStrokeBytes = [] {
+  std::array<StrokeByte, 256> table{};
+  for (int value = kFirstBrownByte; value < 256; ++value) {
+    const bool white = value >= kFirstWhiteByte;
+    const int length = white ? value - kFirstWhiteByte + 1 : value - kFirstBrownByte + 1;
+    table[value] = {{static_cast<std::int16_t>(white ? kWhite : kBrown), static_cast<std::int16_t>(length)}, true};
+  }
+  return table;
+}();
+
 // Each stroke byte of the line is the macro of a colour and a move down by its length: both
 // ends painted, the pen left at the end, where the next stroke starts.
-void DrawColumn(const std::string& line, std::vector<MacroStroke>& strokes) {
-  strokes.clear();
+// `strokes` is room for them, kept from column to column.
+void DrawColumn(std::string_view line, std::vector<MacroStroke>& strokes) {
+  if (strokes.size() < line.size()) strokes.resize(line.size());  // at most one stroke a byte
+  std::size_t count = 0;
   for (const char character : line) {
-    const int value = static_cast<unsigned char>(character);
-    if (value >= kFirstWhiteByte) {
-      strokes.push_back({kWhite, static_cast<std::int16_t>(value - kFirstWhiteByte + 1)});
-    } else if (value >= kFirstBrownByte) {
-      strokes.push_back({kBrown, static_cast<std::int16_t>(value - kFirstBrownByte + 1)});
-    }
+    const StrokeByte& byte = kStrokeBytes[static_cast<unsigned char>(character)];
+    strokes[count] = byte.stroke;
+    count += byte.draws ? 1 : 0;
   }
-  if (!strokes.empty()) DrawMacroStrokes(strokes);
+  if (count > 0) DrawMacroStrokes(std::span(strokes).first(count));
 }
 
 // In the picture's place, right of the editorial's text (rows 5..8 stay clear up to column 64).
@@ -54,20 +71,15 @@ void DrawQvpPicture() {
     ShowMissingPictureNotice();
     return;
   }
-  std::string line;
+  // The file is read whole, and each line drawn as it comes out of it.
   std::vector<MacroStroke> strokes;
-  bool readable = true;
-  while (!AtFileEnd()) {
-    if (ReadTextLine(line) != Outcome::kOk) {
-      readable = false;
-      break;
-    }
+  const Outcome read = ReadRemainingTextLines([&](std::string_view line) {
     DrawColumn(line, strokes);
     if (x < std::numeric_limits<std::int16_t>::max()) ++x;
     PlotPoint(IntPoint{x, 0});
-  }
+  });
   CloseTextFile();
-  if (!readable) ShowMissingPictureNotice();
+  if (read != Outcome::kOk) ShowMissingPictureNotice();
 }
 
 }  // namespace qv
