@@ -267,32 +267,31 @@ class MacroInterpreter {
 // out first in a run of the column's rows, each in whole 16-byte stores that may reach past its
 // end (the next stroke paints over them, and nothing past the last one's end is kept), then the
 // clipped part is copied into the column: no branch on a stroke's length below 16 rows.
-// Returns false, having done nothing, when a stroke goes up or the pen would leave 16 bits.
-bool DrawStrokesDownInOneRun(ClippedRaster& raster, std::span<const MacroStroke> strokes) {
-  constexpr std::size_t kStore = 16;
-  // Pen rows span at most 65,536 rows; the run is kept for the next column.
+constexpr std::size_t kRunStore = 16;
+
+// The run, kept from column to column. Pen rows span at most 65,536 rows.
+std::vector<std::uint8_t>& ColumnRun() {
   static std::vector<std::uint8_t> run;
+  return run;
+}
+
+// Paints rows at..at + down of the run, which has room for them and 16 bytes more.
+void LayStroke(std::uint8_t* run, std::size_t at, std::size_t down, std::uint64_t paint) {
+  for (std::size_t row = at; row <= at + down; row += kRunStore) {
+    std::memcpy(run + row, &paint, sizeof paint);
+    std::memcpy(run + row + sizeof paint, &paint, sizeof paint);
+  }
+}
+
+// The 8 bytes of 8 rows in one colour.
+constexpr std::uint64_t EightRowsOf(int colour) { return 0x0101010101010101U * ColourAttribute(colour); }
+
+// Copies the run's rows (its first is row y) down to end_y into column x, clipped; leaves the pen
+// at end_y with the last stroke's colour, as the strokes one by one would.
+void FinishRun(ClippedRaster& raster, const std::uint8_t* run, int end_y, int last_colour) {
   GraphicsState& g = Graphics();
   const int x = g.pen_x;
   const int y = g.pen_y;
-  const int scale = g.macro_scale;
-  if (!FitsInt16(x)) return false;
-  std::size_t at = 0;  // the pen's row in the run
-  for (const MacroStroke& stroke : strokes) {
-    long long down = stroke.down_units;
-    if (scale != 0) down = down * scale / 4;  // truncates toward zero
-    if (down < 0 || !FitsInt16(y + static_cast<long long>(at) + down)) return false;
-    const std::size_t end = at + static_cast<std::size_t>(down);
-    if (end + 1 + kStore > run.size()) run.resize(std::max(end + 1 + kStore, 2 * run.size()));
-    const std::uint64_t paint = 0x0101010101010101U * ColourAttribute(stroke.colour);  // 8 rows
-    std::uint8_t* const laid = run.data();
-    for (std::size_t row = at; row <= end; row += kStore) {
-      std::memcpy(laid + row, &paint, sizeof paint);
-      std::memcpy(laid + row + sizeof paint, &paint, sizeof paint);
-    }
-    at = end;
-  }
-  const int end_y = y + static_cast<int>(at);
   const int from_row = std::max(y, raster.top);
   const int to_row = std::min(end_y, raster.bottom);
   if (x >= raster.left && x <= raster.right && from_row <= to_row) {
@@ -300,7 +299,7 @@ bool DrawStrokesDownInOneRun(ClippedRaster& raster, std::span<const MacroStroke>
     // ones. Copied down in even columns and up in odd ones, each column starts on the lines the
     // one before it used last, still in the cache, rather than on those it pushed out first.
     const std::size_t stride = raster.RowStride();
-    const std::uint8_t* source = run.data() + (from_row - y);
+    const std::uint8_t* source = run + (from_row - y);
     std::uint8_t* pixel = raster.Row(from_row) + x;
     const int rows = to_row - from_row + 1;
     if (x % 2 == 0) {
@@ -311,8 +310,28 @@ bool DrawStrokesDownInOneRun(ClippedRaster& raster, std::span<const MacroStroke>
     raster.NoteChanged();
   }
   g.pen_y = end_y;
-  g.current_colour = ColourAttribute(strokes.back().colour);
+  g.current_colour = ColourAttribute(last_colour);
   ClearPrefixes(g);
+}
+
+// Returns false, having done nothing, when a stroke goes up or the pen would leave 16 bits.
+bool DrawStrokesDownInOneRun(ClippedRaster& raster, std::span<const MacroStroke> strokes) {
+  const GraphicsState& g = Graphics();
+  const int y = g.pen_y;
+  const int scale = g.macro_scale;
+  if (!FitsInt16(g.pen_x)) return false;
+  std::vector<std::uint8_t>& run = ColumnRun();
+  std::size_t at = 0;  // the pen's row in the run
+  for (const MacroStroke& stroke : strokes) {
+    long long down = stroke.down_units;
+    if (scale != 0) down = down * scale / 4;  // truncates toward zero
+    if (down < 0 || !FitsInt16(y + static_cast<long long>(at) + down)) return false;
+    const std::size_t end = at + static_cast<std::size_t>(down);
+    if (end + 1 + kRunStore > run.size()) run.resize(std::max(end + 1 + kRunStore, 2 * run.size()));
+    LayStroke(run.data(), at, static_cast<std::size_t>(down), EightRowsOf(stroke.colour));
+    at = end;
+  }
+  FinishRun(raster, run.data(), y + static_cast<int>(at), strokes.back().colour);
   return true;
 }
 
@@ -356,11 +375,8 @@ Outcome DrawStrokesStraightDown(ClippedRaster& raster, std::span<const MacroStro
   return first_failure;
 }
 
-}  // namespace
-
-Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
-  CheckBetweenSteps();
-  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+// DrawMacroStrokes after its checks.
+Outcome DrawStrokes(std::span<const MacroStroke> strokes) {
   if (strokes.empty()) return Outcome::kOk;
   GraphicsState& g = Graphics();
   ClippedRaster raster;
@@ -376,6 +392,55 @@ Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
     if (first_failure == Outcome::kOk) first_failure = outcome;
   }
   return first_failure;
+}
+
+}  // namespace
+
+Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
+  CheckBetweenSteps();
+  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  return DrawStrokes(strokes);
+}
+
+void StrokeCodes::Set(std::uint8_t code, MacroStroke stroke) {
+  codes_[code] = {stroke, true};
+  all_down_ = all_down_ && stroke.down_units >= 0;
+  longest_down_ = std::max(longest_down_, static_cast<int>(stroke.down_units));
+}
+
+Outcome DrawMacroStrokeCodes(std::span<const std::uint8_t> codes, const StrokeCodes& table) {
+  CheckBetweenSteps();
+  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  GraphicsState& g = Graphics();
+  const long long reach = static_cast<long long>(codes.size()) * table.longest_down();
+  if (g.macro_rotation || g.macro_scale != 0 || !table.all_down() || !FitsInt16(g.pen_x) ||
+      !FitsInt16(g.pen_y + reach)) {
+    static std::vector<MacroStroke> strokes;
+    strokes.clear();
+    for (const std::uint8_t code : codes) {
+      if (table[code].draws) strokes.push_back(table[code].stroke);
+    }
+    return DrawStrokes(strokes);
+  }
+  // Straight down without a scale, within 16 bits whatever the codes: laid out in one run.
+  std::vector<std::uint8_t>& run = ColumnRun();
+  const auto room = static_cast<std::size_t>(reach) + 1 + kRunStore;
+  if (run.size() < room) run.resize(room);
+  std::uint8_t* const laid = run.data();
+  std::size_t at = 0;
+  const StrokeCodes::Code* last = nullptr;
+  for (const std::uint8_t code : codes) {
+    const StrokeCodes::Code& stroke = table[code];
+    if (!stroke.draws) continue;
+    const auto down = static_cast<std::size_t>(stroke.stroke.down_units);
+    LayStroke(laid, at, down, EightRowsOf(stroke.stroke.colour));
+    at += down;
+    last = &stroke;
+  }
+  if (last == nullptr) return Outcome::kOk;
+  ClippedRaster raster;
+  FinishRun(raster, laid, g.pen_y + static_cast<int>(at), last->stroke.colour);
+  return Outcome::kOk;
 }
 
 Outcome RunDrawMacro(std::string_view macro) {

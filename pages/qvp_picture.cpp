@@ -1,12 +1,9 @@
 #include "pages/qvp_picture.h"
 
-#include <array>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "art/graphics.h"
 #include "machine/colours.h"
@@ -20,33 +17,25 @@ namespace {
 constexpr int kFirstBrownByte = 60;   // "<": a brown stroke of 1
 constexpr int kFirstWhiteByte = 158;  // a white stroke of 1
 
-// What each byte of a column line draws: a stroke, or nothing.
-struct StrokeByte {
-  MacroStroke stroke;
-  bool draws;
-};
-constexpr std::array<StrokeByte, 256> kStrokeBytes = [] {
-  std::array<StrokeByte, 256> table{};
-  for (int value = kFirstBrownByte; value < 256; ++value) {
-    const bool white = value >= kFirstWhiteByte;
-    const int length = white ? value - kFirstWhiteByte + 1 : value - kFirstBrownByte + 1;
-    table[value] = {{static_cast<std::int16_t>(white ? kWhite : kBrown), static_cast<std::int16_t>(length)}, true};
-  }
+// What each byte of a column line draws.
+const StrokeCodes& ColumnBytes() {
+  static const StrokeCodes table = [] {
+    StrokeCodes codes;
+    for (int value = kFirstBrownByte; value < 256; ++value) {
+      const bool white = value >= kFirstWhiteByte;
+      const int length = white ? value - kFirstWhiteByte + 1 : value - kFirstBrownByte + 1;
+      codes.Set(static_cast<std::uint8_t>(value),
+                {static_cast<std::int16_t>(white ? kWhite : kBrown), static_cast<std::int16_t>(length)});
+    }
+    return codes;
+  }();
   return table;
-}();
+}
 
 // Each stroke byte of the line is the macro of a colour and a move down by its length: both
 // ends painted, the pen left at the end, where the next stroke starts.
-// `strokes` is room for them, kept from column to column.
-void DrawColumn(std::string_view line, std::vector<MacroStroke>& strokes) {
-  if (strokes.size() < line.size()) strokes.resize(line.size());  // at most one stroke a byte
-  std::size_t count = 0;
-  for (const char character : line) {
-    const StrokeByte& byte = kStrokeBytes[static_cast<unsigned char>(character)];
-    strokes[count] = byte.stroke;
-    count += byte.draws ? 1 : 0;
-  }
-  if (count > 0) DrawMacroStrokes(std::span(strokes).first(count));
+void DrawColumn(std::string_view line) {
+  DrawMacroStrokeCodes({reinterpret_cast<const std::uint8_t*>(line.data()), line.size()}, ColumnBytes());
 }
 
 // In the picture's place, right of the editorial's text (rows 5..8 stay clear up to column 64).
@@ -72,9 +61,8 @@ void DrawQvpPicture() {
     return;
   }
   // The file is read whole, and each line drawn as it comes out of it.
-  std::vector<MacroStroke> strokes;
   const Outcome read = ReadRemainingTextLines([&](std::string_view line) {
-    DrawColumn(line, strokes);
+    DrawColumn(line);
     if (x < std::numeric_limits<std::int16_t>::max()) ++x;
     PlotPoint(IntPoint{x, 0});
   });
