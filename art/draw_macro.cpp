@@ -295,18 +295,10 @@ void FinishRun(ClippedRaster& raster, const std::uint8_t* run, int end_y, int la
   const int from_row = std::max(y, raster.top);
   const int to_row = std::min(end_y, raster.bottom);
   if (x >= raster.left && x <= raster.right && from_row <= to_row) {
-    // A column's rows are as many cache lines; the next column to the right needs the same
-    // ones. Copied down in even columns and up in odd ones, each column starts on the lines the
-    // one before it used last, still in the cache, rather than on those it pushed out first.
     const std::size_t stride = raster.RowStride();
     const std::uint8_t* source = run + (from_row - y);
     std::uint8_t* pixel = raster.Row(from_row) + x;
-    const int rows = to_row - from_row + 1;
-    if (x % 2 == 0) {
-      for (int row = 0; row < rows; ++row) pixel[row * stride] = source[row];
-    } else {
-      for (int row = rows - 1; row >= 0; --row) pixel[row * stride] = source[row];
-    }
+    for (int row = from_row; row <= to_row; ++row, pixel += stride) *pixel = *source++;
     raster.NoteChanged();
   }
   g.pen_y = end_y;
