@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "machine/display.h"
 #include "machine/fonts.h"
@@ -70,25 +71,33 @@ void ClearShadowRows(Display& display, int first, int last) {
 
 }  // namespace
 
-void PaintCell(int row, int column, std::uint8_t code) {
+void PaintCell(int row, int column, std::uint8_t code) { PaintCells(row, column, std::string_view(reinterpret_cast<const char*>(&code), 1)); }
+
+void PaintCells(int row, int column, std::string_view codes) {
   Display& display = TheDisplay();
   const ServicesState& services = Services();
   const int index = (row - 1) * kTextColumns + (column - 1);
-  display.printed[index] = code;
-  ++display.generation;
+  std::memcpy(display.printed.data() + index, codes.data(), codes.size());
+  display.generation += codes.size();
   if (!display.graphics()) {
-    display.cells[index] = TextCell{code, TextAttribute(services.foreground, services.background)};
+    const std::uint8_t attribute = TextAttribute(services.foreground, services.background);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      display.cells[index + i] = TextCell{static_cast<std::uint8_t>(codes[i]), attribute};
+    }
     return;
   }
   const FontHeight font = FontOf(display.screen);
-  const auto glyph = GlyphRows(font, code);
   const auto foreground = static_cast<std::uint8_t>(services.foreground & 15);
   const auto stride = static_cast<std::size_t>(display.width_px());
-  std::uint8_t* const top_left = PixelRow(display, (row - 1) * static_cast<int>(glyph.size())) + (column - 1) * kCellWidthPx;
-  if (font == FontHeight::k14) {
-    PaintGlyph<14>(top_left, stride, glyph.first<14>(), foreground);
-  } else {
-    PaintGlyph<16>(top_left, stride, glyph.first<16>(), foreground);
+  std::uint8_t* top_left = PixelRow(display, (row - 1) * static_cast<int>(font)) + (column - 1) * kCellWidthPx;
+  for (const char code : codes) {
+    const auto glyph = GlyphRows(font, static_cast<std::uint8_t>(code));
+    if (font == FontHeight::k14) {
+      PaintGlyph<14>(top_left, stride, glyph.first<14>(), foreground);
+    } else {
+      PaintGlyph<16>(top_left, stride, glyph.first<16>(), foreground);
+    }
+    top_left += kCellWidthPx;
   }
 }
 
