@@ -395,7 +395,7 @@ Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
 }
 
 void StrokeCodes::Set(std::uint8_t code, MacroStroke stroke) {
-  codes_[code] = {stroke, true};
+  codes_[code] = {stroke, true, EightRowsOf(stroke.colour)};
   all_down_ = all_down_ && stroke.down_units >= 0;
   longest_down_ = std::max(longest_down_, static_cast<int>(stroke.down_units));
 }
@@ -425,7 +425,7 @@ Outcome DrawMacroStrokeCodes(std::span<const std::uint8_t> codes, const StrokeCo
     const StrokeCodes::Code& stroke = table[code];
     if (!stroke.draws) continue;
     const auto down = static_cast<std::size_t>(stroke.stroke.down_units);
-    LayStroke(laid, at, down, EightRowsOf(stroke.stroke.colour));
+    LayStroke(laid, at, down, stroke.eight_rows);
     at += down;
     last = &stroke;
   }

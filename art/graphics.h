@@ -82,6 +82,7 @@ class StrokeCodes {
   struct Code {
     MacroStroke stroke{};
     bool draws = false;
+    std::uint64_t eight_rows = 0;  // 8 pixel bytes of the stroke's colour attribute
   };
   void Set(std::uint8_t code, MacroStroke stroke);
   const Code& operator[](std::uint8_t code) const { return codes_[code]; }
