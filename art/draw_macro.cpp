@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "art/flood_fill.h"
 #include "art/graphics.h"
@@ -259,6 +261,72 @@ class MacroInterpreter {
   int depth_;
 };
 
+// Strokes without a turn that all go down (or stay), as DrawStrokesStraightDown below draws
+// them: each paints the rows from the pen's to its end, and the next one starts on that end and
+// paints over it, so a row shows the last stroke that starts at or above it. The strokes are laid
+// out first in a run of the column's rows, each in whole 16-byte stores that may reach past its
+// end (the next stroke paints over them, and nothing past the last one's end is kept), then the
+// clipped part is copied into the column: no branch on a stroke's length below 16 rows.
+constexpr std::size_t kRunStore = 16;
+
+// The run, kept from column to column. Pen rows span at most 65,536 rows.
+std::vector<std::uint8_t>& ColumnRun() {
+  static std::vector<std::uint8_t> run;
+  return run;
+}
+
+// Paints rows at..at + down of the run, which has room for them and 16 bytes more.
+void LayStroke(std::uint8_t* run, std::size_t at, std::size_t down, std::uint64_t paint) {
+  for (std::size_t row = at; row <= at + down; row += kRunStore) {
+    std::memcpy(run + row, &paint, sizeof paint);
+    std::memcpy(run + row + sizeof paint, &paint, sizeof paint);
+  }
+}
+
+// The 8 bytes of 8 rows in one colour.
+constexpr std::uint64_t EightRowsOf(int colour) { return 0x0101010101010101U * ColourAttribute(colour); }
+
+// Copies the run's rows (its first is row y) down to end_y into column x, clipped; leaves the pen
+// at end_y with the last stroke's colour, as the strokes one by one would.
+void FinishRun(ClippedRaster& raster, const std::uint8_t* run, int end_y, int last_colour) {
+  GraphicsState& g = Graphics();
+  const int x = g.pen_x;
+  const int y = g.pen_y;
+  const int from_row = std::max(y, raster.top);
+  const int to_row = std::min(end_y, raster.bottom);
+  if (x >= raster.left && x <= raster.right && from_row <= to_row) {
+    const std::size_t stride = raster.RowStride();
+    const std::uint8_t* source = run + (from_row - y);
+    std::uint8_t* pixel = raster.Row(from_row) + x;
+    for (int row = from_row; row <= to_row; ++row, pixel += stride) *pixel = *source++;
+    raster.NoteChanged();
+  }
+  g.pen_y = end_y;
+  g.current_colour = ColourAttribute(last_colour);
+  ClearPrefixes(g);
+}
+
+// Returns false, having done nothing, when a stroke goes up or the pen would leave 16 bits.
+bool DrawStrokesDownInOneRun(ClippedRaster& raster, std::span<const MacroStroke> strokes) {
+  const GraphicsState& g = Graphics();
+  const int y = g.pen_y;
+  const int scale = g.macro_scale;
+  if (!FitsInt16(g.pen_x)) return false;
+  std::vector<std::uint8_t>& run = ColumnRun();
+  std::size_t at = 0;  // the pen's row in the run
+  for (const MacroStroke& stroke : strokes) {
+    long long down = stroke.down_units;
+    if (scale != 0) down = down * scale / 4;  // truncates toward zero
+    if (down < 0 || !FitsInt16(y + static_cast<long long>(at) + down)) return false;
+    const std::size_t end = at + static_cast<std::size_t>(down);
+    if (end + 1 + kRunStore > run.size()) run.resize(std::max(end + 1 + kRunStore, 2 * run.size()));
+    LayStroke(run.data(), at, static_cast<std::size_t>(down), EightRowsOf(stroke.colour));
+    at = end;
+  }
+  FinishRun(raster, run.data(), y + static_cast<int>(at), strokes.back().colour);
+  return true;
+}
+
 // Strokes without a turn, as Move would draw them: a stroke of n units moves the pen straight
 // down by n (times the scale) whole pixels, so both fractions stay and the line is the column of
 // the pen's x from its row to the new one. One column pointer for them all, no per-stroke state.
@@ -299,15 +367,15 @@ Outcome DrawStrokesStraightDown(ClippedRaster& raster, std::span<const MacroStro
   return first_failure;
 }
 
-}  // namespace
-
-Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
-  CheckBetweenSteps();
-  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+// DrawMacroStrokes after its checks.
+Outcome DrawStrokes(std::span<const MacroStroke> strokes) {
   if (strokes.empty()) return Outcome::kOk;
   GraphicsState& g = Graphics();
   ClippedRaster raster;
-  if (!g.macro_rotation) return DrawStrokesStraightDown(raster, strokes);
+  if (!g.macro_rotation) {
+    if (DrawStrokesDownInOneRun(raster, strokes)) return Outcome::kOk;
+    return DrawStrokesStraightDown(raster, strokes);
+  }
   Outcome first_failure = Outcome::kOk;
   for (const MacroStroke& stroke : strokes) {
     ClearPrefixes(g);
@@ -316,6 +384,55 @@ Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
     if (first_failure == Outcome::kOk) first_failure = outcome;
   }
   return first_failure;
+}
+
+}  // namespace
+
+Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes) {
+  CheckBetweenSteps();
+  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  return DrawStrokes(strokes);
+}
+
+void StrokeCodes::Set(std::uint8_t code, MacroStroke stroke) {
+  codes_[code] = {stroke, true, EightRowsOf(stroke.colour)};
+  all_down_ = all_down_ && stroke.down_units >= 0;
+  longest_down_ = std::max(longest_down_, static_cast<int>(stroke.down_units));
+}
+
+Outcome DrawMacroStrokeCodes(std::span<const std::uint8_t> codes, const StrokeCodes& table) {
+  CheckBetweenSteps();
+  if (!OnGraphicsScreen()) return Outcome::kInvalidArgument;
+  GraphicsState& g = Graphics();
+  const long long reach = static_cast<long long>(codes.size()) * table.longest_down();
+  if (g.macro_rotation || g.macro_scale != 0 || !table.all_down() || !FitsInt16(g.pen_x) ||
+      !FitsInt16(g.pen_y + reach)) {
+    static std::vector<MacroStroke> strokes;
+    strokes.clear();
+    for (const std::uint8_t code : codes) {
+      if (table[code].draws) strokes.push_back(table[code].stroke);
+    }
+    return DrawStrokes(strokes);
+  }
+  // Straight down without a scale, within 16 bits whatever the codes: laid out in one run.
+  std::vector<std::uint8_t>& run = ColumnRun();
+  const auto room = static_cast<std::size_t>(reach) + 1 + kRunStore;
+  if (run.size() < room) run.resize(room);
+  std::uint8_t* const laid = run.data();
+  std::size_t at = 0;
+  const StrokeCodes::Code* last = nullptr;
+  for (const std::uint8_t code : codes) {
+    const StrokeCodes::Code& stroke = table[code];
+    if (!stroke.draws) continue;
+    const auto down = static_cast<std::size_t>(stroke.stroke.down_units);
+    LayStroke(laid, at, down, stroke.eight_rows);
+    at += down;
+    last = &stroke;
+  }
+  if (last == nullptr) return Outcome::kOk;
+  ClippedRaster raster;
+  FinishRun(raster, laid, g.pen_y + static_cast<int>(at), last->stroke.colour);
+  return Outcome::kOk;
 }
 
 Outcome RunDrawMacro(std::string_view macro) {

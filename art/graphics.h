@@ -4,6 +4,7 @@
 // drew, and reports it; see screen_services.h for the failure policy.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -74,6 +75,29 @@ struct MacroStroke {
 // pixels, pen and state, without building and reading thousands of texts. Returns the first
 // failure. One check for a user break before them all.
 Outcome DrawMacroStrokes(std::span<const MacroStroke> strokes);
+
+// What each of the 256 byte codes of DrawMacroStrokeCodes draws: a stroke, or nothing.
+class StrokeCodes {
+ public:
+  struct Code {
+    MacroStroke stroke{};
+    bool draws = false;
+    std::uint64_t eight_rows = 0;  // 8 pixel bytes of the stroke's colour attribute
+  };
+  void Set(std::uint8_t code, MacroStroke stroke);
+  const Code& operator[](std::uint8_t code) const { return codes_[code]; }
+  bool all_down() const { return all_down_; }      // no stroke goes up
+  int longest_down() const { return longest_down_; }
+
+ private:
+  std::array<Code, 256> codes_{};
+  bool all_down_ = true;
+  int longest_down_ = 0;
+};
+// The strokes of the codes that have one, run as DrawMacroStrokes runs them: for a picture
+// stored as one code a stroke, without a list of strokes made first. Codes without a stroke are
+// passed over; when none has one nothing changes.
+Outcome DrawMacroStrokeCodes(std::span<const std::uint8_t> codes, const StrokeCodes& table);
 
 double RandomUnit();  // uniform in [0, 1)
 void ReseedFromClock();

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/doodle.h"
 #include "art/title.h"
+#include "bench/floor_yardstick.h"
 #include "bench/memset_yardstick.h"
 #include "machine/backend.h"
 #include "machine/display.h"
@@ -109,6 +112,21 @@ void BM_Screen_Article(benchmark::State& state) {
   BenchScreen(state, "", [] { qv::ArticlePage(qv::ArticlePageRowFor(8)); });
 }
 
+// The editorial against its pixel floor (the counter "x_pixel_floor"): the least work that gives
+// its pixels, a copy of its finished picture, kept from one real run, into the framebuffer.
+void BM_Editorial_AgainstPixelFloor(benchmark::State& state) {
+  CyclingKeys backend("");
+  const qv::Session session(backend);
+  ShowReadingScreen();
+  qv::EditorialPage();
+  const std::vector<std::uint8_t> finished = qv::TheDisplay().pixels;
+  qv::bench::MeasureAgainstFloor(
+      state, "x_pixel_floor",
+      [&] { std::memcpy(qv::TheDisplay().pixels.data(), finished.data(), finished.size()); },
+      [] { qv::EditorialPage(); });
+  if (qv::TheDisplay().pixels != finished) std::abort();  // the page drew other pixels
+}
+
 BENCHMARK(BM_Screen_Title);
 BENCHMARK(BM_Screen_Help);
 BENCHMARK(BM_Screen_Index);
@@ -120,5 +138,6 @@ BENCHMARK(BM_Screen_Letter);
 BENCHMARK(BM_Screen_NumberGrid);
 BENCHMARK(BM_Screen_Crossword);
 BENCHMARK(BM_Screen_Article);
+BENCHMARK(BM_Editorial_AgainstPixelFloor);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "art/graphics.h"
 #include "machine/colours.h"
@@ -17,19 +17,25 @@ namespace {
 constexpr int kFirstBrownByte = 60;   // "<": a brown stroke of 1
 constexpr int kFirstWhiteByte = 158;  // a white stroke of 1
 
+// What each byte of a column line draws.
+const StrokeCodes& ColumnBytes() {
+  static const StrokeCodes table = [] {
+    StrokeCodes codes;
+    for (int value = kFirstBrownByte; value < 256; ++value) {
+      const bool white = value >= kFirstWhiteByte;
+      const int length = white ? value - kFirstWhiteByte + 1 : value - kFirstBrownByte + 1;
+      codes.Set(static_cast<std::uint8_t>(value),
+                {static_cast<std::int16_t>(white ? kWhite : kBrown), static_cast<std::int16_t>(length)});
+    }
+    return codes;
+  }();
+  return table;
+}
+
 // Each stroke byte of the line is the macro of a colour and a move down by its length: both
 // ends painted, the pen left at the end, where the next stroke starts.
-void DrawColumn(const std::string& line, std::vector<MacroStroke>& strokes) {
-  strokes.clear();
-  for (const char character : line) {
-    const int value = static_cast<unsigned char>(character);
-    if (value >= kFirstWhiteByte) {
-      strokes.push_back({kWhite, static_cast<std::int16_t>(value - kFirstWhiteByte + 1)});
-    } else if (value >= kFirstBrownByte) {
-      strokes.push_back({kBrown, static_cast<std::int16_t>(value - kFirstBrownByte + 1)});
-    }
-  }
-  if (!strokes.empty()) DrawMacroStrokes(strokes);
+void DrawColumn(std::string_view line) {
+  DrawMacroStrokeCodes({reinterpret_cast<const std::uint8_t*>(line.data()), line.size()}, ColumnBytes());
 }
 
 // In the picture's place, right of the editorial's text (rows 5..8 stay clear up to column 64).
@@ -54,20 +60,14 @@ void DrawQvpPicture() {
     ShowMissingPictureNotice();
     return;
   }
-  std::string line;
-  std::vector<MacroStroke> strokes;
-  bool readable = true;
-  while (!AtFileEnd()) {
-    if (ReadTextLine(line) != Outcome::kOk) {
-      readable = false;
-      break;
-    }
-    DrawColumn(line, strokes);
+  // The file is read whole, and each line drawn as it comes out of it.
+  const Outcome read = ReadRemainingTextLines([&](std::string_view line) {
+    DrawColumn(line);
     if (x < std::numeric_limits<std::int16_t>::max()) ++x;
     PlotPoint(IntPoint{x, 0});
-  }
+  });
   CloseTextFile();
-  if (!readable) ShowMissingPictureNotice();
+  if (read != Outcome::kOk) ShowMissingPictureNotice();
 }
 
 }  // namespace qv

@@ -1,10 +1,6 @@
 #include "services/graphics_state.h"
 
-#include "services/session.h"
-
 namespace qv {
-
-GraphicsState& Graphics() { return TheSession().graphics(); }
 
 void MacroReset() {
   GraphicsState& g = Graphics();

@@ -7,6 +7,7 @@
 
 #include "machine/colours.h"
 #include "machine/screen_geometry.h"
+#include "services/attached_session.h"
 
 namespace qv {
 
@@ -45,7 +46,7 @@ struct GraphicsState {
   bool keep_pen_pending = false;
 };
 
-GraphicsState& Graphics();
+inline GraphicsState& Graphics() { return *session_detail::Attached().graphics; }
 
 // Scale 0, no rotation, prefixes cleared, pen fractions 128, pen at the viewport's centre.
 // Every viewport operation and every screen switch performs it.

@@ -6,15 +6,12 @@
 #include "machine/backend.h"
 #include "machine/display.h"
 #include "machine/keyboard.h"
+#include "services/attached_session.h"
 
 namespace qv {
 
-class Backend;
-struct Display;
-class Keyboard;
-
-Display& TheDisplay();
-Keyboard& TheKeyboard();
-Backend& TheBackend();
+inline Display& TheDisplay() { return *session_detail::Attached().display; }
+inline Keyboard& TheKeyboard() { return *session_detail::Attached().keyboard; }
+inline Backend& TheBackend() { return *session_detail::Attached().backend; }
 
 }  // namespace qv

@@ -6,8 +6,6 @@
 
 namespace qv {
 
-PageState& ThePage() { return TheSession().page(); }
-
 void ShowPageNumbers() {
   SetTextColour(kYellow);
   if (SetTextCursor(23, 12) == Outcome::kOk) PrintNumberField(ThePage().currentSection, 2);

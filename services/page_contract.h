@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "services/attached_session.h"
+
 namespace qv {
 
 // The frame selector: the graphics frame, the only one shown.
@@ -18,7 +20,7 @@ struct PageState {
   std::int16_t frameStyle = 0;      // kGraphicsFrame whenever it is read
 };
 
-PageState& ThePage();
+inline PageState& ThePage() { return *session_detail::Attached().page; }
 
 // Prints the section and page numbers into the status line (row 23, columns 12 and 76, in
 // yellow) and clears the page body; leaves the body viewport, the macro reset and colour 14.

@@ -42,8 +42,6 @@ void HomeCursor() {
 
 }  // namespace
 
-ServicesState& Services() { return TheSession().services(); }
-
 void PrintLineEnd() {
   ServicesState& services = Services();
   services.pending_wrap = false;
@@ -103,8 +101,35 @@ void PrintCharacter(std::uint8_t code) {
   }
 }
 
+// The codes PrintCharacter carries out rather than painting.
+bool IsControl(char code) {
+  switch (static_cast<std::uint8_t>(code)) {
+    case 7: case 9: case 10: case 11: case 12: case 13: case 28: case 29: case 30: case 31: return true;
+    default: return false;
+  }
+}
+
 void PrintCharacters(std::string_view text) {
-  for (const char c : text) PrintCharacter(static_cast<std::uint8_t>(c));
+  // Runs of glyphs are painted a row's part at a time, as PrintGlyph paints them one by one.
+  while (!text.empty()) {
+    if (IsControl(text.front())) {
+      PrintCharacter(static_cast<std::uint8_t>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    ResolvePendingWrap();
+    ServicesState& services = Services();
+    std::size_t count = 1;
+    const auto room = static_cast<std::size_t>(kTextColumns - services.column + 1);
+    while (count < text.size() && count < room && !IsControl(text[count])) ++count;
+    PaintCells(services.row, services.column, text.substr(0, count));
+    services.column += static_cast<int>(count);
+    if (services.column > kTextColumns) {
+      services.column = kTextColumns;
+      services.pending_wrap = true;  // nothing scrolls until something follows
+    }
+    text.remove_prefix(count);
+  }
 }
 
 void EraseBehindCursor() {

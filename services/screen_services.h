@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,11 @@ bool AtFileEnd();
 // cut is not handed out; the file ends there). A line ends after 32,767 bytes of the file at most,
 // dropped NUL bytes counted.
 Outcome ReadTextLine(std::string& line);
+// Every line left, each handed to `take` as ReadTextLine would give it, the file read in as few
+// reads as its size allows: for a file read whole, as a picture is. kOk at the file's end;
+// kFileError with no file open or when a read fails, after the lines read whole before it (the
+// line it cut is not handed out; the file ends there). One step check, and those `take` makes.
+Outcome ReadRemainingTextLines(const std::function<void(std::string_view)>& take);
 void CloseTextFile();
 
 }  // namespace qv

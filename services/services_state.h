@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "machine/colours.h"
+#include "services/attached_session.h"
 
 namespace qv {
 
@@ -31,13 +32,15 @@ struct ServicesState {
   bool viewport_set = false;
 };
 
-ServicesState& Services();
+inline ServicesState& Services() { return *session_detail::Attached().services; }
 
 // --- The text grid (text_grid.cpp) ---------------------------------------------------------
 // Paints one cell with `code` in the current colours: the character and attribute in text
 // mode, the whole 8-pixel-wide cell on a graphics screen (glyph in the foreground, the rest
 // attribute 0). Records the character in the display's text shadow.
 void PaintCell(int row, int column, std::uint8_t code);
+// Paints `codes` into the cells from `column` on, as PaintCell each; all within the row.
+void PaintCells(int row, int column, std::string_view codes);
 // Scrolls the rows of the text viewport up by one; the freed bottom row takes the background.
 void ScrollTextViewport();
 // Clears text rows first..last (inclusive) to the background.

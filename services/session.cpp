@@ -23,9 +23,6 @@ class DetachedBackend final : public Backend {
   void ShowFinalScreen(const Display&) override {}
 };
 
-// The innermost attached session. Sessions nest: each keeps the one it was started inside.
-Session* attached = nullptr;
-
 // Each session's display counts its changes from a base of its own, so that a backend that
 // shows several sessions one after the other never takes a new display for a frame it showed.
 constexpr int kGenerationBits = 32;
@@ -39,22 +36,25 @@ Session::Session(Backend& backend, Attachment attachment)
     : backend_(backend),
       keyboard_([this] { backend_.Bell(); }),
       file_read_call_(&::read),
-      attachment_(attachment) {
+      attachment_(attachment),
+      lookups_{this, &display_, &keyboard_, &backend_, &graphics_, &services_, &page_} {
   display_.ega_palette = kDefaultEgaPalette;
   display_.generation = ++sessions_started << kGenerationBits;
+  // Sessions nest: each keeps the one it was started inside.
   if (attachment_ == Attachment::kAttached) {
-    outer_ = attached;
-    attached = this;
+    outer_ = session_detail::attached != nullptr ? session_detail::attached->session : nullptr;
+    session_detail::attached = &lookups_;
   }
 }
 
 Session::~Session() {
   if (attachment_ == Attachment::kAttached) {
     // Normally the innermost one ends; one that ends out of turn is taken out of the chain.
-    if (attached == this) {
-      attached = outer_;
+    if (session_detail::attached == &lookups_) {
+      session_detail::attached = outer_ != nullptr ? &outer_->lookups_ : nullptr;
     } else {
-      for (Session* inner = attached; inner != nullptr; inner = inner->outer_) {
+      Session* const innermost = session_detail::attached != nullptr ? session_detail::attached->session : nullptr;
+      for (Session* inner = innermost; inner != nullptr; inner = inner->outer_) {
         if (inner->outer_ == this) {
           inner->outer_ = outer_;
           break;
@@ -76,11 +76,10 @@ void* Session::Keep(const void* key, Owned part) {
   return parts_.back().part.get();
 }
 
-Session& TheSession() {
-  if (attached != nullptr) return *attached;
+const session_detail::SessionParts& session_detail::StandInParts() {
   static DetachedBackend detached_backend;
   static Session stand_in(detached_backend, Session::Attachment::kStandIn);
-  return stand_in;
+  return stand_in.lookups_;
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "machine/backend.h"
 #include "machine/display.h"
 #include "machine/keyboard.h"
+#include "services/attached_session.h"
 #include "services/graphics_state.h"
 #include "services/key_prompt.h"
 #include "services/page_contract.h"
@@ -65,7 +66,7 @@ class Session {
   void* Find(const void* key) const;
   void* Keep(const void* key, Owned part);
 
-  friend Session& TheSession();
+  friend const session_detail::SessionParts& session_detail::StandInParts();
 
   Backend& backend_;
   Display display_;
@@ -78,10 +79,11 @@ class Session {
   std::vector<Slot> parts_;
   Attachment attachment_;
   Session* outer_ = nullptr;  // the session attached before this one
+  session_detail::SessionParts lookups_;  // what the accessors reach while this one is attached
 };
 
 // The attached session; while none is, a stand-in on which nothing is shown and a wait for a
 // key ends the program as a used-up key script does, so nothing can block.
-Session& TheSession();
+inline Session& TheSession() { return *session_detail::Attached().session; }
 
 }  // namespace qv

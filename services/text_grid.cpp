@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 #include "machine/display.h"
 #include "machine/fonts.h"
@@ -43,6 +45,20 @@ constexpr std::array<std::uint64_t, 256> kSpreadBits = [] {
 FontHeight FontOf(Screen screen) {
   return screen == Screen::kVga480 ? FontHeight::k16 : FontHeight::k14;
 }
+// A graphics screen's cells are as high as its font's glyphs.
+static_assert(GeometryOf(Screen::kEga350).cell_height_px == static_cast<int>(FontHeight::k14));
+static_assert(GeometryOf(Screen::kVga480).cell_height_px == static_cast<int>(FontHeight::k16));
+
+// A glyph's rows of 8 pixels from the cell's top left pixel down, each written at once: its
+// set bits in the foreground, the rest attribute 0. The row count is fixed, so the rows unroll.
+template <int kRows>
+void PaintGlyph(std::uint8_t* top_left, std::size_t stride, std::span<const std::uint8_t, kRows> rows,
+                std::uint8_t foreground) {
+  for (int line = 0; line < kRows; ++line, top_left += stride) {
+    const std::uint64_t attributes = kSpreadBits[rows[line]] * foreground;
+    std::memcpy(top_left, &attributes, sizeof attributes);
+  }
+}
 
 std::uint8_t* PixelRow(Display& display, int y) {
   return display.pixels.data() + static_cast<std::size_t>(y) * display.width_px();
@@ -55,25 +71,33 @@ void ClearShadowRows(Display& display, int first, int last) {
 
 }  // namespace
 
-void PaintCell(int row, int column, std::uint8_t code) {
+void PaintCell(int row, int column, std::uint8_t code) { PaintCells(row, column, std::string_view(reinterpret_cast<const char*>(&code), 1)); }
+
+void PaintCells(int row, int column, std::string_view codes) {
   Display& display = TheDisplay();
   const ServicesState& services = Services();
   const int index = (row - 1) * kTextColumns + (column - 1);
-  display.printed[index] = code;
-  ++display.generation;
+  std::memcpy(display.printed.data() + index, codes.data(), codes.size());
+  display.generation += codes.size();
   if (!display.graphics()) {
-    display.cells[index] = TextCell{code, TextAttribute(services.foreground, services.background)};
+    const std::uint8_t attribute = TextAttribute(services.foreground, services.background);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      display.cells[index + i] = TextCell{static_cast<std::uint8_t>(codes[i]), attribute};
+    }
     return;
   }
-  const int cell_height_px = GeometryOf(display.screen).cell_height_px;
-  const auto glyph = GlyphRows(FontOf(display.screen), code);
+  const FontHeight font = FontOf(display.screen);
   const auto foreground = static_cast<std::uint8_t>(services.foreground & 15);
-  const int x0 = (column - 1) * kCellWidthPx;
-  const int y0 = (row - 1) * cell_height_px;
-  for (int line = 0; line < cell_height_px; ++line) {
-    const std::uint8_t bits = line < static_cast<int>(glyph.size()) ? glyph[line] : 0;
-    const std::uint64_t attributes = kSpreadBits[bits] * foreground;
-    std::memcpy(PixelRow(display, y0 + line) + x0, &attributes, sizeof attributes);
+  const auto stride = static_cast<std::size_t>(display.width_px());
+  std::uint8_t* top_left = PixelRow(display, (row - 1) * static_cast<int>(font)) + (column - 1) * kCellWidthPx;
+  for (const char code : codes) {
+    const auto glyph = GlyphRows(font, static_cast<std::uint8_t>(code));
+    if (font == FontHeight::k14) {
+      PaintGlyph<14>(top_left, stride, glyph.first<14>(), foreground);
+    } else {
+      PaintGlyph<16>(top_left, stride, glyph.first<16>(), foreground);
+    }
+    top_left += kCellWidthPx;
   }
 }
 

@@ -1,5 +1,6 @@
-// The picture renderer's strokes drawn at once against the same strokes run as macro texts
-// ("c=" colour "d=" length): the same pixels, pen and state in every drawing state.
+// The picture renderer's strokes drawn at once, and as byte codes through a table, against the
+// same strokes run as macro texts ("c=" colour "d=" length): the same pixels, pen and state in
+// every drawing state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +35,20 @@ struct Result {
   bool operator==(const Result&) const = default;
 };
 
-enum class Way { kAtOnce, kAsMacroTexts };
+enum class Way { kAtOnce, kAsCodes, kAsMacroTexts };
+
+// Code i is stroke i; code 255 has none and stands between every two, passed over.
+constexpr std::uint8_t kNoStroke = 255;
+Outcome DrawAsCodes(const std::vector<MacroStroke>& strokes) {
+  StrokeCodes table;
+  std::vector<std::uint8_t> codes = {kNoStroke};
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    table.Set(static_cast<std::uint8_t>(i), strokes[i]);
+    codes.push_back(static_cast<std::uint8_t>(i));
+    codes.push_back(kNoStroke);
+  }
+  return DrawMacroStrokeCodes(codes, table);
+}
 
 Result Draw(const StrokeCase& c, Way way) {
   test::UseGraphicsScreen(c.screen, 9);
@@ -45,6 +59,8 @@ Result Draw(const StrokeCase& c, Way way) {
   Outcome outcome = Outcome::kOk;
   if (way == Way::kAtOnce) {
     outcome = DrawMacroStrokes(c.strokes);
+  } else if (way == Way::kAsCodes) {
+    outcome = DrawAsCodes(c.strokes);
   } else {
     for (const MacroStroke& stroke : c.strokes) {
       const Outcome one = RunDrawMacro("c=" + MacroRef(stroke.colour) + "d=" + MacroRef(stroke.down_units));
@@ -69,6 +85,23 @@ TEST_P(ArtMacroStrokes, AtOnceAsTheirMacroTexts) {
   // Something was drawn unless the column lies outside the viewport: not all clipped away.
   const bool drew = test::CountPixels(9) < static_cast<int>(at_once.pixels.size());
   EXPECT_EQ(drew, GetParam().draws);
+  const Result as_codes = Draw(GetParam(), Way::kAsCodes);
+  EXPECT_TRUE(as_codes.pixels == as_texts.pixels) << "the pixels differ as codes";
+  EXPECT_TRUE(as_codes == as_texts) << "the drawing state differs as codes";
+}
+
+// Codes without a stroke change nothing, not even the pending prefixes a macro would drop.
+TEST(ArtMacroStrokeCodes, CodesWithoutAStrokeChangeNothing) {
+  test::UseGraphicsScreen(Screen::kEga350, 9);
+  test::PutPen(100, 100);
+  Graphics().blind_pending = true;
+  const std::vector<std::uint8_t> before = TheDisplay().pixels;
+  const std::vector<std::uint8_t> codes = {1, 2, 3};
+  EXPECT_EQ(DrawMacroStrokeCodes(codes, StrokeCodes{}), Outcome::kOk);
+  EXPECT_TRUE(TheDisplay().pixels == before);
+  EXPECT_EQ(Graphics().pen_x, 100);
+  EXPECT_EQ(Graphics().pen_y, 100);
+  EXPECT_TRUE(Graphics().blind_pending);
 }
 
 const std::vector<MacroStroke> kColumn = {{6, 12}, {15, 1}, {6, 98}, {15, 40}, {6, 3}, {15, 77}};

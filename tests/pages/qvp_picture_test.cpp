@@ -2,6 +2,8 @@
 // clipping to the page body, and the notice for a picture that cannot be read.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -16,6 +18,9 @@
 #include "pages/qvp_picture.h"
 #include "qvp_encode.h"
 #include "services/graphics_state.h"
+#include "services/print_at.h"
+#include "services/screen_services.h"
+#include "services/services_state.h"
 #include "tests/pages/page_screen.h"
 #include "tests/read_faults.h"
 
@@ -203,12 +208,32 @@ struct PortraitViewport {
 };
 void PrintTo(const PortraitViewport& c, std::ostream* out) { *out << c.name; }
 
+// Each stroke byte of a column line run as its macro text ("c=" colour "d=" length).
+void RunColumnAsMacroTexts(const std::string& line) {
+  for (const char c : line) {
+    const int value = static_cast<unsigned char>(c);
+    if (value < 60) continue;  // a carriage return left by getline among them
+    const int colour = value >= 158 ? kWhite : kBrown;
+    const int length = value >= 158 ? value - 157 : value - 59;
+    RunDrawMacro("c=" + MacroRef(static_cast<std::int16_t>(colour)) + "d=" + MacroRef(static_cast<std::int16_t>(length)));
+  }
+}
+
+void ExpectTheSameDrawingState(const GraphicsState& a, const GraphicsState& b) {
+  EXPECT_EQ(std::tie(a.pen_x, a.pen_y, a.pen_fraction_x, a.pen_fraction_y, a.current_colour, a.default_foreground,
+                     a.macro_scale, a.blind_pending, a.keep_pen_pending),
+            std::tie(b.pen_x, b.pen_y, b.pen_fraction_x, b.pen_fraction_y, b.current_colour, b.default_foreground,
+                     b.macro_scale, b.blind_pending, b.keep_pen_pending));
+}
+
+std::string IssuesPortraitFile() {
+  std::ifstream file(QV_ISSUE_FILES_DIR "/PORTRAIT.QVP", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
 class TheIssuesPortrait : public QvpPictureTest, public ::testing::WithParamInterface<PortraitViewport> {
  protected:
-  static std::string File() {
-    std::ifstream file(QV_ISSUE_FILES_DIR "/PORTRAIT.QVP", std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
+  static std::string File() { return IssuesPortraitFile(); }
   void UseViewport() const {
     const PortraitViewport& v = GetParam();
     ASSERT_EQ(SetViewport(v.left, v.top, v.right, v.bottom), Outcome::kOk);
@@ -218,14 +243,7 @@ class TheIssuesPortrait : public QvpPictureTest, public ::testing::WithParamInte
     PlotPoint(IntPoint{x, 0});
     std::istringstream lines(file);
     for (std::string line; std::getline(lines, line);) {
-      for (const char c : line) {
-        const int value = static_cast<unsigned char>(c);
-        if (value < 60 || value == '\r') continue;
-        const int colour = value >= 158 ? kWhite : kBrown;
-        const int length = value >= 158 ? value - 157 : value - 59;
-        RunDrawMacro("c=" + MacroRef(static_cast<std::int16_t>(colour)) + "d=" +
-                     MacroRef(static_cast<std::int16_t>(length)));
-      }
+      RunColumnAsMacroTexts(line);
       PlotPoint(IntPoint{++x, 0});
     }
   }
@@ -249,12 +267,7 @@ TEST_P(TheIssuesPortrait, DrawsAsItsStrokesRunAsMacroTexts) {
   DrawAsMacroTexts(file);
   const Drawn macros = Now();
   EXPECT_TRUE(renderer.pixels == macros.pixels) << "the pixels differ";
-  const GraphicsState& a = renderer.state;
-  const GraphicsState& b = macros.state;
-  EXPECT_EQ(std::tie(a.pen_x, a.pen_y, a.pen_fraction_x, a.pen_fraction_y, a.current_colour, a.default_foreground,
-                     a.macro_scale, a.blind_pending, a.keep_pen_pending),
-            std::tie(b.pen_x, b.pen_y, b.pen_fraction_x, b.pen_fraction_y, b.current_colour, b.default_foreground,
-                     b.macro_scale, b.blind_pending, b.keep_pen_pending));
+  ExpectTheSameDrawingState(renderer.state, macros.state);
   EXPECT_GT(CountPixels(kBrown, 0, 0, 639, 349) + CountPixels(kWhite, 0, 0, 639, 349), 0);
 }
 
@@ -264,6 +277,90 @@ INSTANTIATE_TEST_SUITE_P(
                       // Columns from x = 576 (526 from its left), cut at its right edge; runs cut at its bottom.
                       PortraitViewport{"CutsColumnsAndRuns", 50, 90, 600, 200},
                       PortraitViewport{"WholeScreen", 0, 0, 639, 349}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The issue's portrait cut short, as a shorter file or by a read that fails part-way, against
+// the picture read line by line and each line's strokes run as macro texts: the same pixels, text
+// shadow and drawing state at every cut, the notice included where a read failed.
+enum class Cut { kFileEnds, kReadFails };
+struct PortraitCut {
+  const char* name;
+  Cut cut;
+  std::ptrdiff_t bytes;  // of the file that arrive; negative: all but that many
+};
+void PrintTo(const PortraitCut& c, std::ostream* out) { *out << c.name; }
+
+class TheIssuesPortraitCutShort : public QvpPictureTest, public ::testing::WithParamInterface<PortraitCut> {
+ protected:
+  // The picture as it was drawn before it was read whole: line by line, each line's strokes as
+  // macro texts, the dot after each column, the notice when a line could not be read.
+  static void DrawLineByLine() {
+    int x = kLeft;
+    const bool opened = OpenTextFile("PORTRAIT.QVP") == Outcome::kOk;
+    PlotPoint(IntPoint{x, 0});
+    ASSERT_TRUE(opened);
+    std::string line;
+    bool readable = true;
+    while (!AtFileEnd()) {
+      if (ReadTextLine(line) != Outcome::kOk) {
+        readable = false;
+        break;
+      }
+      RunColumnAsMacroTexts(line);
+      PlotPoint(IntPoint{++x, 0});
+    }
+    CloseTextFile();
+    if (!readable) {
+      int row = 5;
+      for (const char* notice : {"Picture file", "PORTRAIT.QVP", "could not be", "read."}) PrintAt(row++, 67, notice);
+    }
+  }
+  struct Shown {
+    std::vector<std::uint8_t> pixels;
+    std::array<std::uint8_t, kTextColumns * kMaxTextRows> printed;
+    GraphicsState state;
+  };
+  static Shown Now() { return {TheDisplay().pixels, TheDisplay().printed, Graphics()}; }
+  // Draws in a fresh page body with the file and the read as the cut has them.
+  template <class Draw>
+  Shown DrawCut(const std::string& file, Draw draw) {
+    StartReadingScreen();
+    ShowPageNumbers();
+    const PortraitCut& c = GetParam();
+    const auto arriving = static_cast<std::size_t>(c.bytes >= 0 ? c.bytes : static_cast<std::ptrdiff_t>(file.size()) + c.bytes);
+    WriteFile("PORTRAIT.QVP", c.cut == Cut::kFileEnds ? file.substr(0, arriving) : file);
+    const InjectedReads reads(c.cut == Cut::kReadFails ? arriving : InjectedReads::kNever);
+    draw();
+    return Now();
+  }
+};
+
+TEST_P(TheIssuesPortraitCutShort, DrawsWhatTheLineByLineReadDrew) {
+  const std::string file = IssuesPortraitFile();
+  ASSERT_GT(file.size(), kTextFileBufferSize + 33);
+  const Shown whole = DrawCut(file, [] { DrawQvpPicture(); });
+  const Shown by_line = DrawCut(file, [] { DrawLineByLine(); });
+  EXPECT_TRUE(whole.pixels == by_line.pixels) << "the pixels differ";
+  EXPECT_TRUE(whole.printed == by_line.printed) << "the printed text differs";
+  ExpectTheSameDrawingState(whole.state, by_line.state);
+  // The notice shows exactly when a read failed.
+  EXPECT_EQ(PrintedAt(6, 67, 12) == "PORTRAIT.QVP", GetParam().cut == Cut::kReadFails);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, TheIssuesPortraitCutShort,
+    // The portrait's first line is 6 bytes, then carriage return and line feed.
+    ::testing::Values(PortraitCut{"FileOfNoBytes", Cut::kFileEnds, 0},
+                      PortraitCut{"FileEndsInAColumn", Cut::kFileEnds, 17},
+                      PortraitCut{"FileEndsBetweenCarriageReturnAndLineFeed", Cut::kFileEnds, 7},
+                      PortraitCut{"FileEndsPastTheFirstBuffer", Cut::kFileEnds, kTextFileBufferSize + 33},
+                      PortraitCut{"FileEndsAByteShort", Cut::kFileEnds, -1},
+                      PortraitCut{"ReadFailsAtOnce", Cut::kReadFails, 0},
+                      PortraitCut{"ReadFailsInAColumn", Cut::kReadFails, 17},
+                      PortraitCut{"ReadFailsBetweenCarriageReturnAndLineFeed", Cut::kReadFails, 7},
+                      PortraitCut{"ReadFailsAtTheFirstBuffersEnd", Cut::kReadFails, kTextFileBufferSize},
+                      PortraitCut{"ReadFailsPastTheFirstBuffer", Cut::kReadFails, kTextFileBufferSize + 33},
+                      PortraitCut{"ReadFailsAByteShort", Cut::kReadFails, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "machine/display.h"
 #include "machine/fonts.h"
@@ -249,6 +252,42 @@ TEST_F(PrintingTest, TextModeCellsTakeTheColours) {
     SetTextCursor(3, 3);
     PrintText("Q");
     EXPECT_EQ(TheDisplay().cells[2 * 80 + 2], (TextCell{'Q', c.attribute}));
+  }
+}
+
+// Text printed at once paints its runs of glyphs a row's part at a time; character by character
+// it gives the same screen: pixels or cells, printed text, cursor, pending wrap and the count of
+// changes, with runs that cross the row's end and scroll, and control codes between them.
+TEST(PrintingRuns, TextAtOnceShowsWhatItsCharactersOneByOneShow) {
+  enum class Way { kAtOnce, kOneByOne };
+  struct Shown {
+    std::vector<std::uint8_t> pixels;
+    std::array<TextCell, kTextColumns * 25> cells;
+    std::array<std::uint8_t, kTextColumns * kMaxTextRows> printed;
+    int row, column;
+    bool pending_wrap;
+    std::uint64_t changes;
+    bool operator==(const Shown&) const = default;
+  };
+  const std::string text = std::string("abcdefgh\x1dij\tk") + std::string(170, 'x') + "\x1e\rlm\x1fn";
+  const auto show = [&](Screen screen, Way way) {
+    Session session;
+    SetScreenMode(screen);
+    SetTextColour(13, 1);
+    SetTextCursor(GeometryOf(screen).rows - 2, 75);
+    const std::uint64_t before = TheDisplay().generation;
+    if (way == Way::kAtOnce) {
+      PrintCharacters(text);
+    } else {
+      for (const char c : text) PrintCharacter(static_cast<std::uint8_t>(c));
+    }
+    const Display& d = TheDisplay();
+    const ServicesState& s = Services();
+    return Shown{d.pixels, d.cells, d.printed, s.row, s.column, s.pending_wrap, d.generation - before};
+  };
+  for (const Screen screen : {Screen::kText, Screen::kEga350, Screen::kVga480}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    EXPECT_TRUE(show(screen, Way::kAtOnce) == show(screen, Way::kOneByOne));
   }
 }
 

@@ -37,6 +37,20 @@ class TextFileTest : public ServicesTest {
     }
     return lines;
   }
+  // Every line left at once, a failed read showing as "<error>" (the last entry then).
+  static std::vector<std::string> ReadRestAtOnce() {
+    std::vector<std::string> lines;
+    const Outcome outcome = ReadRemainingTextLines([&](std::string_view line) { lines.emplace_back(line); });
+    if (outcome != Outcome::kOk) lines.emplace_back("<error>");
+    return lines;
+  }
+  // The file's lines read at once give what they give one by one.
+  void ExpectTheSameAtOnce(const std::string& name, const std::vector<std::string>& lines) {
+    ASSERT_EQ(OpenTextFile(name), Outcome::kOk);
+    EXPECT_EQ(ReadRestAtOnce(), lines) << "read at once";
+    EXPECT_TRUE(AtFileEnd());
+    CloseTextFile();
+  }
 
  private:
   ScratchDirectory scratch_{"qv-text-file"};
@@ -97,6 +111,7 @@ TEST_P(TextFileInEveryPlace, TextLineRules) {
     EXPECT_EQ(ReadTextLine(line), Outcome::kFileError);  // past the end
     EXPECT_EQ(line, "");
     CloseTextFile();
+    ExpectTheSameAtOnce("S1", c.lines);
   }
 }
 
@@ -105,6 +120,7 @@ TEST_P(TextFileInEveryPlace, LinesLongerThanTheBufferStreamWhole) {
   Put("S2", long_line + "\r\n" + long_line);
   ASSERT_EQ(OpenTextFile("S2"), Outcome::kOk);
   EXPECT_EQ(ReadAll(), (std::vector<std::string>{long_line, long_line}));
+  ExpectTheSameAtOnce("S2", {long_line, long_line});
   // A file the issue does not hold stays missing, wherever the issue is.
   EXPECT_EQ(OpenTextFile("S3"), Outcome::kFileError);
 }
@@ -194,7 +210,36 @@ TEST_F(TextFileTest, AReadErrorIsReportedOnceAndNotTakenForTheEnd) {
     EXPECT_EQ(ReadReportingErrors(), c.lines);
     EXPECT_TRUE(AtFileEnd());  // once reported, the file ends there
     CloseTextFile();
+    const InjectedReads again(c.fail_after);
+    ExpectTheSameAtOnce("S1", c.lines);
   }
+}
+
+// Lines read one by one leave part of a buffer, or a read failure met while filling it; the rest
+// read at once goes on from there.
+TEST_P(TextFileInEveryPlace, TheRestReadAtOnceGoesOnFromLinesReadOneByOne) {
+  const std::string long_line(3000, 'L');
+  Put("S1", "one\r\n" + long_line + "\r\n" + long_line + "\r\nlast");
+  ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
+  std::string line;
+  ASSERT_EQ(ReadTextLine(line), Outcome::kOk);
+  EXPECT_EQ(ReadRestAtOnce(), (std::vector<std::string>{long_line, long_line, "last"}));
+  EXPECT_TRUE(AtFileEnd());
+  EXPECT_EQ(ReadRemainingTextLines([](std::string_view) { ADD_FAILURE() << "a line past the end"; }), Outcome::kOk);
+}
+
+TEST_F(TextFileTest, TheRestReadAtOnceReportsAReadErrorMetBeforeIt) {
+  Write("S1", "one\r\ntwo\r\n");
+  const InjectedReads reads(6);  // the first buffer holds "one" and a byte of "two"
+  ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
+  std::string line;
+  ASSERT_EQ(ReadTextLine(line), Outcome::kOk);
+  EXPECT_EQ(ReadRestAtOnce(), (std::vector<std::string>{"<error>"}));
+  EXPECT_TRUE(AtFileEnd());
+}
+
+TEST_F(TextFileTest, ReadingTheRestWithoutAnOpenFileFails) {
+  EXPECT_EQ(ReadRestAtOnce(), (std::vector<std::string>{"<error>"}));
 }
 
 TEST_P(TextFileInEveryPlace, LinesEndAtTheLimitDroppedBytesCounted) {
@@ -223,6 +268,7 @@ TEST_P(TextFileInEveryPlace, LinesEndAtTheLimitDroppedBytesCounted) {
     ASSERT_EQ(OpenTextFile("S1"), Outcome::kOk);
     EXPECT_EQ(ReadAll(), c.lines);
     CloseTextFile();
+    ExpectTheSameAtOnce("S1", c.lines);
   }
 }
 
