@@ -23,18 +23,34 @@ async function throttled(page, conditions) {
   await session.send('Network.emulateNetworkConditions', { offline: false, ...conditions });
 }
 
-// Milliseconds from the navigation's start to the first picture put on the page's canvas.
+// Milliseconds from the navigation's start to the first picture put on the page's canvas. The
+// page says when on its console: waiting through the page itself would put Playwright's own
+// script on the page's thread while it loads.
 async function firstFrame_ms(page, load) {
   await page.addInitScript(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
+    let told = false;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      if (this.canvas.id === 'frame' && window.qvFirstFrame_ms === undefined) window.qvFirstFrame_ms = performance.now();
-      return put.apply(this, args);
+      const result = put.apply(this, args);
+      if (this.canvas.id === 'frame' && !told) {
+        told = true;
+        console.log(`qv-first-frame ${performance.now()}`);
+      }
+      return result;
     };
   });
+  const shown = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('no frame in 180 s')), 180000);
+    page.on('console', (message) => {
+      const said = /^qv-first-frame (\S+)$/.exec(message.text());
+      if (said) {
+        clearTimeout(timer);
+        resolve(Number(said[1]));
+      }
+    });
+  });
   await load();
-  await page.waitForFunction(() => window.qvFirstFrame_ms !== undefined, null, { timeout: 180000, polling: 'raf' });
-  return page.evaluate(() => window.qvFirstFrame_ms);
+  return shown;
 }
 
 async function firstVisit(conditions) {
