@@ -72,7 +72,7 @@ fi
 # installed reader through the menu entry's association, on Xvfb, and its title names that issue.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v gio >/dev/null; then
   for display in $(seq 120 199); do [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break; done
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null; rm -rf "$root"' EXIT
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done

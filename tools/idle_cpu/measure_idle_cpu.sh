@@ -21,7 +21,7 @@ seconds=${2:-10}
 limit_percent=1
 
 display=":$((100 + $$ % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 reader_pid=
 cleanup() {

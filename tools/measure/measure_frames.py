@@ -85,7 +85,7 @@ def free_display():
 
 def window_run(binary, probe, work):
     display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1344x1008x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1344x1008x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     reader = None
     try:

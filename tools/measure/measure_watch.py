@@ -75,7 +75,7 @@ def main():
         issue = Path(work) / "issue"
         shutil.copytree(args.issue, issue)
         display = free_display()
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         xenv = dict(os.environ, DISPLAY=display, HOME=work, XDG_CONFIG_HOME=str(Path(work) / "config"))
         log = open(Path(work) / "stderr.txt", "w+")

@@ -48,7 +48,7 @@ def resident_mib(pid):
 class Xvfb:
     def __enter__(self):
         self.display = free_display()
-        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1344x1008x24", "-nolisten", "tcp"],
+        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1344x1008x24", "-nolisten", "tcp", "-noreset"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             if Path(f"/tmp/.X11-unix/X{self.display[1:]}").exists():

@@ -34,10 +34,11 @@ class XSession:
 
     def __init__(self, window_manager):
         # The server picks a free display number itself and writes it down: tests side by side
-        # never take the same one.
+        # never take the same one. It never resets: by default it does when its last client
+        # leaves (xdpyinfo below), and refuses the reader if it connects meanwhile.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                                      "-nolisten", "tcp"], pass_fds=(write_end,),
+                                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as number:
